@@ -2,9 +2,12 @@
 # Sets everything up on Debian 12 and then runs the program or the whole test suite.
 #
 #   ./build.sh run    install missing packages, configure, build, start the calculator window
-#   ./build.sh test   install missing packages, configure, build, run every test (headless)
+#   ./build.sh test   install missing packages, configure, build, run every test (headless); then
+#                     run the whole suite again under AddressSanitizer and UBSan, and fuzz each
+#                     target of the numeric core for a minute
 #
-# The build lives in ./build (Release). Packages are installed with apt-get, as root or via sudo.
+# The program's build lives in ./build (Release); `test` adds ./build-asan (the sanitizer build)
+# and ./build-fuzz (Clang with libFuzzer). Packages are installed with apt-get, as root or via sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,31 +22,83 @@ packages=(
   cmake g++ make pkg-config         # compiler and build system
   qt6-base-dev qt6-qpa-plugins libgl-dev   # Qt 6 Widgets, its platform plugins, OpenGL headers Qt's CMake wants
   fonts-liberation fonts-farsiweb   # the serif/sans the windows request by name, and the Persian fonts
-  libbenchmark-dev                  # Google Benchmark for bench/
+  libbenchmark-dev time             # Google Benchmark and /usr/bin/time for bench/
   xvfb xauth xdotool                # real-input tests: a virtual X server and a driver for it
+  clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes
   desktop-file-utils appstream      # install tests: validate the menu entry and the AppStream file
   dpkg-dev file                     # package test: CPack works out the .deb's library dependencies
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing Debian packages: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$jobs"
 
+install_missing_packages() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing missing Debian packages: ${missing[*]}"
+    local sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+build_release() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+  cmake --build build -j "$jobs"
+}
+
+run_release_tests() {
+  ctest --test-dir build --output-on-failure -j "$jobs"
+}
+
+# The whole suite again, built with AddressSanitizer and UBSan (-DTUBE_WEIGHT_SANITIZE=ON). The
+# first error ends its test with a stack trace. Leak detection stays on for every test, the GUI
+# tests included; tests/lsan.supp names the few system libraries whose caches are never freed.
+run_sanitized_tests() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTUBE_WEIGHT_SANITIZE=ON \
+    -DTUBE_WEIGHT_BUILD_BENCH=OFF -DTUBE_WEIGHT_BUILD_TOOLS=OFF
+  cmake --build build-asan -j "$jobs"
+  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+}
+
+# Each fuzz target of the numeric core (fuzz/) for a minute, from a scratch copy of its seed
+# corpus, so the repository is not modified. Any finding (a broken property, a sanitizer error,
+# an input slower than 10 s) fails the command; its input is kept in build-fuzz/findings/.
+fuzz_seconds=60
+fuzz_targets=(length_text_fuzzer quantity_text_fuzzer weight_text_fuzzer calculation_fuzzer)
+fuzz_scratch=""
+run_fuzz_smoke() {
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTUBE_WEIGHT_BUILD_FUZZERS=ON \
+    -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DTUBE_WEIGHT_BUILD_TOOLS=OFF
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  mkdir -p build-fuzz/findings
+  fuzz_scratch=$(mktemp -d)
+  trap 'rm -rf "$fuzz_scratch"' EXIT
+  local target
+  for target in "${fuzz_targets[@]}"; do
+    echo "Fuzzing $target for $fuzz_seconds s"
+    cp -r "fuzz/corpus/$target" "$fuzz_scratch/$target"
+    if ! "build-fuzz/fuzz/$target" "$fuzz_scratch/$target" -max_total_time="$fuzz_seconds" \
+      -timeout=10 -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-"; then
+      echo "$target found a fault; the input is in build-fuzz/findings/" >&2
+      return 1
+    fi
+  done
+}
+
+install_missing_packages
+build_release
 if [ "$mode" = run ]; then
   exec ./build/app/tube-weight
 fi
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_release_tests
+run_sanitized_tests
+run_fuzz_smoke

@@ -2,55 +2,199 @@
 
 #include "forms/Application.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
 
 namespace {
 
-QLabel *messageLabel(const QMessageBox &box)
+// A comfortable line length for reading: a text wider than this wraps at it, unless it is then
+// too tall for the screen.
+constexpr int preferredTextWidth = 500;
+
+// The widest client area the box takes: the whole space on a small screen, otherwise 480 px less
+// than the space but at most 1000 px, as message boxes limit themselves.
+int widestClientWidth(QSize space)
 {
-    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    constexpr int smallScreenWidth = 1024;
+    constexpr int keptFreeOnLargeScreens = 480;
+    constexpr int widestOnLargeScreens = 1000;
+    if (space.width() <= smallScreenWidth)
+        return space.width();
+    return std::min(space.width() - keptFreeOnLargeScreens, widestOnLargeScreens);
 }
 
-struct GridCell
+// The characters at which a plain-text document starts a new paragraph ("\r\n" counts once).
+bool isParagraphBreak(QChar character)
 {
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
+    return character == u'\n' || character == u'\r' || character == QChar::ParagraphSeparator ||
+           character == QChar(0xFDD0) || character == QChar(0xFDD1);
+}
 
-    bool sharesRowWith(const GridCell &other) const
-    {
-        return row < other.row + other.rowSpan && other.row < row + rowSpan;
+// The longest paragraph the view gets whole. The view lays out a paragraph whole before it shows
+// any of it, and a long one with many script or direction changes costs tens of milliseconds: a
+// longer paragraph is shown in pieces of at most this many characters, each ending at a space
+// where one is near, and each starting a line of its own.
+constexpr qsizetype longestPiece = 4096;
+constexpr qsizetype lookBackForSpace = 256;
+
+// `text` as the view gets it: every paragraph longer than longestPiece broken into pieces by "\n".
+QString inPieces(const QString &text)
+{
+    QString pieces;
+    qsizetype copied = 0; // the text before this position is in `pieces`
+    qsizetype pieceStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isParagraphBreak(text.at(i))) {
+            pieceStart = i + 1;
+            continue;
+        }
+        if (i - pieceStart < longestPiece)
+            continue;
+        // Cut before position i, or after the last space near it; never inside a surrogate pair.
+        qsizetype cut = i;
+        for (qsizetype back = i; back > i - lookBackForSpace; --back) {
+            if (text.at(back - 1) == u' ') {
+                cut = back;
+                break;
+            }
+        }
+        if (cut == i && text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate())
+            --cut;
+        pieces += QStringView(text).mid(copied, cut - copied);
+        pieces += u'\n';
+        copied = cut;
+        pieceStart = cut;
     }
-    bool sharesColumnWith(const GridCell &other) const
-    {
-        return column < other.column + other.columnSpan && other.column < column + columnSpan;
-    }
+    if (copied == 0)
+        return text;
+    pieces += QStringView(text).mid(copied);
+    return pieces;
+}
+
+struct TextExtent
+{
+    int width = 0;
+    int height = 0;
+    bool complete = true; // false: the text is taller than the limit (width and height are not
+                          // measured to its end)
 };
 
-GridCell cellOf(const QGridLayout &grid, int index)
+// Lays `text` out as a plain-text view lays out its document (one layout per paragraph, lines
+// of `lineWidth` px wrapped by `option`, leading included), and stops at the first line that
+// ends below `heightLimit`, so that the cost is bounded by what fits, whatever the text's length.
+TextExtent measureText(const QString &text, const QFont &font, const QTextOption &option,
+                       int lineWidth, int heightLimit)
 {
-    GridCell cell;
-    grid.getItemPosition(index, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
-    return cell;
+    qreal widest = 0;
+    qreal height = 0;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype end = start;
+        while (end < text.size() && !isParagraphBreak(text.at(end)))
+            ++end;
+        QTextLayout paragraph(text.mid(start, end - start), font);
+        paragraph.setTextOption(option);
+        paragraph.beginLayout();
+        for (QTextLine line = paragraph.createLine(); line.isValid();
+             line = paragraph.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth);
+            height += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+            if (height > heightLimit) {
+                paragraph.endLayout();
+                return {lineWidth, heightLimit, false};
+            }
+        }
+        paragraph.endLayout();
+        if (end == text.size())
+            break;
+        const bool crLf = text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height)), true};
+}
+
+// The frame the window manager puts around `parent`'s window, as a guess for the box's own.
+QMargins frameOf(const QWidget *parent)
+{
+    if (parent == nullptr || !parent->isVisible())
+        return {};
+    const QWidget *window = parent->window();
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 } // namespace
 
 ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent)
-    : QMessageBox(QMessageBox::Critical, title, reportText(message), QMessageBox::Ok, parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_text(reportText(message)),
+      m_shownText(inPieces(m_text))
 {
-    setTextFormat(Qt::PlainText);
+    setWindowTitle(title);
+    setModal(true);
     setFont(Application::desktopFont()); // a message box of the desktop, not of the forms
+    setSizeGripEnabled(false);
+
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setObjectName(QStringLiteral("icon"));
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    m_iconLabel->setPixmap(style()
+                               ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                               .pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
+    m_iconLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_textView = new QPlainTextEdit(this);
+    m_textView->setObjectName(QStringLiteral("text"));
+    m_textView->setReadOnly(true);
+    m_textView->setUndoRedoEnabled(false);
+    m_textView->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The OK button keeps the focus, so Enter and Esc answer the box as usual.
+    m_textView->setFocusPolicy(Qt::NoFocus);
+    m_textView->setFrameShape(QFrame::NoFrame);
+    m_textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_textView->document()->setDocumentMargin(0);
+    // On the box's face, in its text colour, like a caption.
+    QPalette onBoxFace = m_textView->palette();
+    onBoxFace.setColor(QPalette::Base, onBoxFace.color(QPalette::Window));
+    onBoxFace.setColor(QPalette::Text, onBoxFace.color(QPalette::WindowText));
+    m_textView->setPalette(onBoxFace);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
+    m_okButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_iconLabel, 0, 0, Qt::AlignTop);
+    grid->addWidget(m_textView, 0, 1, Qt::AlignVCenter);
+    grid->addWidget(buttons, 1, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Sized before it is shown, so that it is placed with its size; the window manager's frame
+    // is only known once it is shown (see showEvent), and is guessed from the parent's until then.
+    const QScreen *screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr)
+        fitTo(*screen, frameOf(parent));
+    m_okButton->setFocus();
 }
 
 QString ErrorBox::reportText(const QString &message)
@@ -62,187 +206,63 @@ QString ErrorBox::reportText(const QString &message)
 
 void ErrorBox::showEvent(QShowEvent *event)
 {
-    const QSize space = spaceOnScreen();
-    const bool replaceable = m_scrollingView == nullptr && !space.isEmpty() && labelInGrid();
-    // A text far too large is taken from the label first, which spares measuring it there.
-    if (replaceable && !labelCanShowText(space))
-        showTextInScrollingView();
-    // QMessageBox fixes its size here, wrapping the label's text to at most the screen's width
-    // (often narrower). With the label hidden, it measures only the other parts.
-    QMessageBox::showEvent(event);
-    // Wrapped that narrow, the label may still be taller than the screen.
-    if (replaceable && m_scrollingView == nullptr && height() > space.height())
-        showTextInScrollingView();
-    if (m_scrollingView != nullptr)
-        fitScrollingBox(space);
-    keepWithinScreen();
-}
-
-bool ErrorBox::labelInGrid() const
-{
-    const auto *grid = qobject_cast<const QGridLayout *>(layout());
-    const QLabel *label = messageLabel(*this);
-    return grid != nullptr && label != nullptr && grid->indexOf(label) >= 0;
-}
-
-QSize ErrorBox::spaceOnScreen() const
-{
-    const QScreen *shownOn = screen();
-    if (shownOn == nullptr)
-        return {};
-    const QSize available = shownOn->availableGeometry().size();
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    return available.shrunkBy(frame);
-}
-
-int ErrorBox::widestClientWidth(QSize space)
-{
-    constexpr int smallScreenWidth = 1024;
-    constexpr int keptFreeOnLargeScreens = 480;
-    constexpr int widestOnLargeScreens = 1000;
-    if (space.width() <= smallScreenWidth)
-        return space.width();
-    return qMin(space.width() - keptFreeOnLargeScreens, widestOnLargeScreens);
-}
-
-QSize ErrorBox::spaceBesideText() const
-{
-    const auto *grid = qobject_cast<const QGridLayout *>(layout());
-    const QLabel *label = messageLabel(*this);
-    const int labelIndex = grid != nullptr && label != nullptr ? grid->indexOf(label) : -1;
-    if (labelIndex < 0)
-        return {};
-    const GridCell labelCell = cellOf(*grid, labelIndex);
-    const QMargins margins = grid->contentsMargins();
-    QSize beside(margins.left() + margins.right(), margins.top() + margins.bottom());
-    for (int index = 0; index < grid->count(); ++index) {
-        const GridCell cell = cellOf(*grid, index);
-        const QLayoutItem *item = grid->itemAt(index);
-        if (index == labelIndex || item->widget() == m_scrollingView || item->isEmpty())
-            continue;
-        if (cell.sharesRowWith(labelCell))
-            beside.rwidth() += item->sizeHint().width() + grid->horizontalSpacing();
-        else if (cell.sharesColumnWith(labelCell))
-            beside.rheight() += item->sizeHint().height() + grid->verticalSpacing();
-    }
-    return beside;
-}
-
-bool ErrorBox::labelCanShowText(QSize space) const
-{
-    const QLabel *label = messageLabel(*this);
-    const QSize beside = spaceBesideText();
-    const int width = widestClientWidth(space) - beside.width();
-    const int height = space.height() - beside.height();
-    // The label wraps only at word boundaries: a wider word would stick out of the box.
-    const QRect needed =
-        QFontMetrics(label->font())
-            .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs,
-                          text());
-    return needed.width() <= width && needed.height() <= height;
-}
-
-void ErrorBox::showTextInScrollingView()
-{
-    auto *grid = qobject_cast<QGridLayout *>(layout());
-    QLabel *label = messageLabel(*this);
-    const GridCell labelCell = cellOf(*grid, grid->indexOf(label));
-    // The view takes the label's cell and the rows beneath it down to the next part in its
-    // column (the buttons), so it gets every pixel of height the box has for text.
-    int rowsBelow = grid->rowCount() - labelCell.row;
-    for (int index = 0; index < grid->count(); ++index) {
-        const GridCell cell = cellOf(*grid, index);
-        if (cell.row > labelCell.row && cell.sharesColumnWith(labelCell))
-            rowsBelow = qMin(rowsBelow, cell.row - labelCell.row);
-    }
-
-    m_scrollingView = new QTextEdit(this);
-    m_scrollingView->setObjectName(QStringLiteral("messageView"));
-    m_scrollingView->setFont(label->font());
-    m_scrollingView->setFrameShape(QFrame::NoFrame);
-    m_scrollingView->setReadOnly(true);
-    m_scrollingView->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The OK button keeps the focus, so Enter and Esc answer the box as usual.
-    m_scrollingView->setFocusPolicy(Qt::NoFocus);
-    m_scrollingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollingView->setLineWrapMode(QTextEdit::WidgetWidth);
-    m_scrollingView->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_scrollingView->document()->setDocumentMargin(0);
-    QPalette onBoxFace = m_scrollingView->palette();
-    onBoxFace.setColor(QPalette::Base, onBoxFace.color(QPalette::Window));
-    m_scrollingView->setPalette(onBoxFace);
-    // The text comes once the box has its size (fitScrollingBox): laying out a long text is
-    // the costly part, and the box's own sizing would do it again at every width it tries.
-    grid->addWidget(m_scrollingView, labelCell.row, labelCell.column, rowsBelow,
-                    labelCell.columnSpan);
-    label->hide();
-    m_scrollingView->show(); // the box's other controls were shown just before its showEvent
-}
-
-void ErrorBox::fitScrollingBox(QSize space)
-{
-    const QSize beside = spaceBesideText();
-    const int clientWidth = widestClientWidth(space);
-    const int viewWidth = clientWidth - beside.width();
-    const int spaceForText = space.height() - beside.height();
-    // Wrapped anywhere, a text takes at most as many lines as wrapped at word boundaries first:
-    // when even that is too high, the view scrolls, and the box takes the whole height.
-    const int leastHeight = QFontMetrics(m_scrollingView->font())
-                                .boundingRect(QRect(0, 0, viewWidth, QWIDGETSIZE_MAX),
-                                              Qt::TextWrapAnywhere | Qt::TextExpandTabs, text())
-                                .height();
-    int textHeight = leastHeight;
-    if (leastHeight <= spaceForText) {
-        // Measured apart, then laid out once more in the view at its final width: every change
-        // of the view's width lays the whole text out again.
-        QTextDocument measured;
-        measured.setDefaultFont(m_scrollingView->font());
-        measured.setDocumentMargin(m_scrollingView->document()->documentMargin());
-        measured.setDefaultTextOption(m_scrollingView->document()->defaultTextOption());
-        measured.setTextWidth(viewWidth);
-        measured.setPlainText(text());
-        textHeight = static_cast<int>(std::ceil(measured.size().height()));
-    }
-    const bool scrolls = textHeight > spaceForText;
-    m_scrollingView->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn
-                                                        : Qt::ScrollBarAlwaysOff);
-    m_scrollingBoxSize =
-        QSize(clientWidth, scrolls ? space.height() : beside.height() + textHeight);
-    setFixedSize(m_scrollingBoxSize);
-    layout()->setGeometry(rect()); // the view takes its final size now, still empty
-    m_scrollingView->setPlainText(text());
-}
-
-bool ErrorBox::event(QEvent *event)
-{
-    const bool handled = QMessageBox::event(event);
-    // QMessageBox sizes itself anew on every layout request, measuring the hidden label as
-    // nothing: the scrolling box keeps its size.
-    if (event->type() == QEvent::LayoutRequest && m_scrollingView != nullptr &&
-        m_scrollingBoxSize.isValid() && size() != m_scrollingBoxSize)
-        setFixedSize(m_scrollingBoxSize);
-    return handled;
-}
-
-void ErrorBox::keepWithinScreen()
-{
+    QDialog::showEvent(event);
     const QScreen *shownOn = screen();
     if (shownOn == nullptr)
         return;
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame != m_fittedFrame)
+        fitTo(*shownOn, frame);
+    // The view gets its text once it has its final size: it lays out a paragraph whole, and
+    // anew at every change of its width.
+    if (m_textView->document()->isEmpty() && !m_shownText.isEmpty())
+        m_textView->setPlainText(m_shownText);
+    // Wholly on the screen, frame included.
     const QRect available = shownOn->availableGeometry();
-    const QSize space = spaceOnScreen();
-    if (width() > space.width() || height() > space.height()) {
-        // The message label gives up the height that does not fit; the buttons keep theirs.
-        if (QLabel *label = messageLabel(*this))
-            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-        setFixedSize(qMin(width(), space.width()), qMin(height(), space.height()));
-    }
-    const QRect outer = frameGeometry();
-    const int left = qBound(available.left(), outer.left(), available.right() + 1 - outer.width());
-    const int top = qBound(available.top(), outer.top(), available.bottom() + 1 - outer.height());
+    const QRect outer = geometry() + frame;
+    const int left = std::clamp(outer.left(), available.left(),
+                                std::max(available.left(), available.right() + 1 - outer.width()));
+    const int top = std::clamp(outer.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - outer.height()));
     if (left != outer.left() || top != outer.top())
         move(left, top);
+}
+
+bool ErrorBox::scrolls() const
+{
+    return m_textView->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+void ErrorBox::fitTo(const QScreen &screen, QMargins frame)
+{
+    m_fittedFrame = frame;
+    const QSize space = screen.availableGeometry().size().shrunkBy(frame);
+    // What the box takes beside and below its text (margins, icon, spacings, buttons), measured
+    // with the view at a trial size as wide as any box and as high as the icon.
+    const QSize trialView(widestClientWidth(space), m_iconLabel->sizeHint().height());
+    m_textView->setFixedSize(trialView);
+    layout()->activate();
+    const QSize besideAndBelow = sizeHint() - trialView;
+    const int widestView = std::max(1, widestClientWidth(space) - besideAndBelow.width());
+    const int tallestView = std::max(1, space.height() - besideAndBelow.height());
+
+    const QTextOption option = m_textView->document()->defaultTextOption();
+    const QFont &font = m_textView->font();
+    TextExtent extent = measureText(m_shownText, font, option, std::min(preferredTextWidth, widestView),
+                                    tallestView);
+    if (!extent.complete && preferredTextWidth < widestView)
+        extent = measureText(m_shownText, font, option, widestView, tallestView);
+
+    if (extent.complete) {
+        m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A pixel to spare each way: the view then wraps its lines exactly where they were
+        // measured, and, with a pixel below its last line, finds nothing to scroll.
+        m_textView->setFixedSize(std::min(extent.width + 1, widestView),
+                                 std::min(extent.height + 1, tallestView));
+    } else {
+        m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_textView->setFixedSize(widestView, tallestView);
+    }
 }
 
 } // namespace forms

@@ -1,26 +1,33 @@
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QMargins>
+#include <QSize>
+#include <QString>
 
-class QTextEdit;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScreen;
 
 namespace forms {
 
-// The error report's message box: headed with the application title, the critical (stop) icon,
-// one OK button, and the text of reportText(message), always as plain text (never markup).
-// It never grows beyond the screen's available area.
-//   - A text that fits, wrapped at word boundaries, is shown by the message label as in any
-//     message box.
-//   - A text that does not (a word wider than the widest box, or taller than the screen as the
-//     label wraps it) is shown instead in a read-only view in the label's place: wrapped
-//     at word boundaries or, for a word wider than the view, anywhere; as wide as a message box
-//     may grow; scrolling when it is taller than the screen. The OK button stays visible and
-//     keeps the focus. text() is the whole text either way.
-class ErrorBox : public QMessageBox
+// The error report's box: headed with the application title, the style's stop icon, the text of
+// reportText(message) and one OK button, which has the focus (Enter and Esc answer the box).
+//
+// The text is shown literally, never read as markup, in a read-only plain-text view that looks
+// like a caption: it wraps at word boundaries, and inside a word wider than the box. The box
+// never grows beyond the screen's available area: a text too tall for it scrolls in the view.
+// Only the part of a text that fits on the screen is ever laid out to size the box, and the view
+// lays out only the paragraphs it shows, so a report of any length appears at once. (A paragraph
+// of more than 4,096 characters is shown in pieces, each starting a line of its own.)
+class ErrorBox : public QDialog
 {
     Q_OBJECT
 
 public:
+    // `parent` (may be null) is the window the box is modal to and centred on; the box is sized
+    // for the screen that window is on (the primary screen without one).
     ErrorBox(const QString &title, const QString &message, QWidget *parent = nullptr);
 
     // The text shown for `message`: the message with "." appended when the code of its last
@@ -28,32 +35,27 @@ public:
     // character of lower code ("'", " ", ")"...) and the empty message get nothing appended.
     static QString reportText(const QString &message);
 
+    // The whole text of the report (reportText of the message).
+    const QString &text() const { return m_text; }
+    QPushButton *okButton() const { return m_okButton; }
+    QLabel *iconLabel() const { return m_iconLabel; }
+    QPlainTextEdit *textView() const { return m_textView; }
+    // True when the text is taller than the box can be and the view scrolls.
+    bool scrolls() const;
+
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The space for the box's client area: the screen's available area less the window frame.
-    QSize spaceOnScreen() const;
-    // The widest client area a message box takes: the whole space on a screen up to 1024 px
-    // wide, otherwise 480 px less than the space but at most 1000 px (as QMessageBox limits
-    // itself when it wraps a long text).
-    static int widestClientWidth(QSize space);
-    // Width and height that the box's other parts (margins, icon, spacing, buttons) take beside
-    // and below the text.
-    QSize spaceBesideText() const;
-    // True when the message label sits in the box's grid, where the scrolling view can take its
-    // place (always so with the Qt versions we build on).
-    bool labelInGrid() const;
-    // False when the text, wrapped at word boundaries at the widest client width, is wider or
-    // taller than the space: a cheap test that only catches texts far too large for the label.
-    bool labelCanShowText(QSize space) const;
-    void showTextInScrollingView();
-    void fitScrollingBox(QSize space);
-    void keepWithinScreen();
+    // Sizes the view, and with it the box, for `screen`'s available area less `frame`.
+    void fitTo(const QScreen &screen, QMargins frame);
 
-    QTextEdit *m_scrollingView = nullptr;
-    QSize m_scrollingBoxSize; // the client size fitScrollingBox chose
+    QString m_text;
+    QString m_shownText; // m_text as the view gets it, long paragraphs in pieces
+    QLabel *m_iconLabel = nullptr;
+    QPlainTextEdit *m_textView = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QMargins m_fittedFrame; // the window frame the box was last sized for
 };
 
 } // namespace forms

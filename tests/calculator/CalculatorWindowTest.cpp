@@ -441,7 +441,7 @@ private slots:
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().front().text, message);
         QCOMPARE(answerer.seen().front().title, forms::Application::title());
-        QCOMPARE(answerer.seen().front().icon, QMessageBox::Critical);
+        QVERIFY(answerer.seen().front().stopIcon);
         QVERIFY(sameValue(Form1->calculation().lengthMm, stored.lengthMm));
         QCOMPARE(Form1->calculation().quantity, stored.quantity);
         QCOMPARE(input->text(), badText);

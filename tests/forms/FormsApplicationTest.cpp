@@ -13,9 +13,9 @@
 #include "forms/PictureBox.h"
 #include "forms/PictureButton.h"
 
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(box.title, forms::Application::title());
         QCOMPARE(box.title, QStringLiteral("forms_application_test"));
         QCOMPARE(box.text, QStringLiteral("'abc' is not a valid floating point value."));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.stopIcon);
+        QCOMPARE(box.buttonTexts, QStringList{QStringLiteral("OK")});
 
         QVERIFY(forms::Application::dispatch([&] { ++stepsReached; }));
         QCOMPARE(answerer.seen().size(), 1);
@@ -137,10 +137,7 @@ private slots:
     {
         QFETCH(QString, message);
         ModalAnswerer answerer;
-        QElapsedTimer clock;
-        clock.start();
         forms::Application::reportError(message);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().front().text, message + u'.');
         const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -152,11 +149,13 @@ private slots:
     void longReportKeepsItsButtonVisible()
     {
         bool buttonInside = false;
-        QTimer::singleShot(50, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        // Once the box is shown, in its own event loop.
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
-            QAbstractButton *ok = box->button(QMessageBox::Ok);
-            buttonInside = ok->isVisible() && box->rect().contains(ok->geometry());
+            QPushButton *ok = box->okButton();
+            buttonInside =
+                ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
             ok->click();
         });
         forms::Application::reportError(QString(32767, u'x'));

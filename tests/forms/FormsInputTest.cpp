@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QHash>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -289,9 +290,9 @@ private slots:
             menu.close();
             QTRY_COMPARE(QApplication::focusWidget(), window.edit1);
         } else if (action == "message box") {
-            ModalAnswerer answerer;
+            ModalAnswerer answerer; // closes the box, which is no error report
             QMessageBox::information(&window, QStringLiteral("Note"), QStringLiteral("Text"));
-            QCOMPARE(answerer.seen().size(), 1);
+            QVERIFY(answerer.seen().isEmpty());
             activate(window);
         } else {
             QFAIL("unknown action");

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
-// Answers modal message boxes while it lives, the way a user would: every few milliseconds it
-// looks for the application's modal widget; a QMessageBox is recorded and answered with its OK
-// button (or rejected), any other modal widget is closed.
+namespace forms {
+class ErrorBox;
+}
+
+// Answers modal boxes while it lives, the way a user would: every few milliseconds it looks for
+// the application's modal widget; an error report (forms::ErrorBox) is recorded and answered
+// with its OK button, any other modal widget is closed.
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
@@ -19,8 +23,8 @@ public:
     {
         QString title;
         QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
+        bool stopIcon = false;   // the style's stop (critical) icon is shown
+        QStringList buttonTexts; // the texts of the box's buttons
         QSize outerSize;
         QWidget *focusedWhileOpen = nullptr; // QApplication::focusWidget() while it was open
     };
@@ -29,6 +33,9 @@ public:
 
     const QList<SeenBox> &seen() const { return m_seen; }
     void clear() { m_seen.clear(); }
+
+    // True when `box` shows its style's stop (critical) icon.
+    static bool showsStopIcon(const forms::ErrorBox &box);
 
 private:
     void answer();

@@ -1,7 +1,7 @@
 // The error report with hostile messages, on the forms layer alone (offscreen): a message with
 // NUL characters is read whole through a registered reader; a message of any length fits on the
-// screen, wraps (also inside a word wider than the box), is shown literally and appears within a
-// second.
+// screen, wraps (also inside a word wider than the box) and is shown literally. (How fast it
+// appears is measured by bench/error_report_bench.)
 
 #include "FormsTestMain.h"
 #include "ReportWatcher.h"
@@ -9,8 +9,12 @@
 #include "forms/ErrorBox.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include <new>
 #include <stdexcept>
@@ -56,10 +60,10 @@ QString withNul(const char *before, const char *after)
     return QString::fromLatin1(before) + QChar(u'\0') + QString::fromLatin1(after);
 }
 
-// Words that a message label wraps taller than the screen (it wraps a long text at most 500 px
-// wide), though at the widest a message box grows (the screen's width on a small screen, 800 px
-// or more on a large one) they take some 5/6 of the screen's height.
-QString wordsTooHighForTheLabel()
+// Words that are taller than the screen when wrapped 500 px wide (the width the box prefers),
+// though at the widest the box grows (the screen's width on a small screen, 800 px or more on a
+// large one) they take some 5/6 of the screen's height.
+QString wordsTooHighAt500Pixels()
 {
     constexpr int widestLabelWrapping = 500;
     const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
@@ -124,56 +128,101 @@ private slots:
         QCOMPARE(watcher.reports().size(), 1);
         QCOMPARE(watcher.reports().front().text, withNul("'1", "2' is not a valid integer value."));
         QCOMPARE(watcher.reports().front().shownText, watcher.reports().front().text);
+        QVERIFY(watcher.reports().front().stopIcon);
     }
 
-    void reportFitsWrapsAndAppearsAtOnce_data()
+    void reportFitsAndWraps_data()
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("leastLines");
-        QTest::addColumn<bool>("inScrollingView");
-        QTest::addColumn<bool>("asHighAsTheScreen");
+        QTest::addColumn<bool>("scrolls"); // also: the box is as high as the screen
         QTest::newRow("a sentence")
-            << "'abc' is not a valid floating point value" << 1 << false << false;
+            << "'abc' is not a valid floating point value" << 1 << false;
         QTest::newRow("markup and format directives, short")
-            << "'<b>x</b> &amp; %1 %s {0}' is not a valid integer value" << 1 << false << false;
+            << "'<b>x</b> &amp; %1 %s {0}' is not a valid integer value" << 1 << false;
         QTest::newRow("2,000 characters of words")
-            << QStringLiteral("word ").repeated(400) << 10 << false << false;
+            << QStringLiteral("word ").repeated(400) << 10 << false;
         QTest::newRow("words too high as the label wraps them, not at the box's full width")
-            << wordsTooHighForTheLabel() << 10 << true << false;
+            << wordsTooHighAt500Pixels() << 10 << false;
         QTest::newRow("one word of 150 characters, wider than the box")
-            << QString(150, u'y') << 2 << true << false;
-        QTest::newRow("32,767 digits, no space") << QString(32767, u'9') << 10 << true << true;
+            << QString(150, u'y') << 2 << false;
+        QTest::newRow("32,767 digits, no space") << QString(32767, u'9') << 10 << true;
         QTest::newRow("32,767 characters of words")
-            << QStringLiteral("word ").repeated(6554).left(32767) << 10 << true << true;
+            << QStringLiteral("word ").repeated(6554).left(32767) << 10 << true;
         QTest::newRow("32,767 characters of markup")
-            << QStringLiteral("<b>x</b>").repeated(4096).left(32767) << 10 << true << true;
+            << QStringLiteral("<b>x</b>").repeated(4096).left(32767) << 10 << true;
         QTest::newRow("8,000 short lines")
-            << QStringLiteral("line\n").repeated(8000) << 10 << true << true;
+            << QStringLiteral("line\n").repeated(8000) << 10 << true;
+        QTest::newRow("8,000 short lines ending in CR LF")
+            << QStringLiteral("line\r\n").repeated(8000) << 10 << true;
+        QTest::newRow("a few lines, CR, CR LF, paragraph separator, tab")
+            << QStringLiteral("one\rtwo\r\nthree\u2029four\tfive") << 4 << false;
+        QTest::newRow("NUL characters and right-to-left marks")
+            << (QStringLiteral("12") + QChar(u'\0') + QStringLiteral("\u200F")).repeated(8000)
+            << 10 << true;
+        QTest::newRow("empty message") << QString() << 0 << false;
     }
-    void reportFitsWrapsAndAppearsAtOnce()
+    void reportFitsAndWraps()
     {
         QFETCH(QString, message);
         QFETCH(int, leastLines);
-        QFETCH(bool, inScrollingView);
-        QFETCH(bool, asHighAsTheScreen);
+        QFETCH(bool, scrolls);
         ReportWatcher watcher;
-        watcher.start();
         forms::Application::reportError(message);
         QCOMPARE(watcher.reports().size(), 1);
         const ReportWatcher::Report &report = watcher.reports().front();
+        QVERIFY(report.painted);
         QCOMPARE(report.text, forms::ErrorBox::reportText(message));
-        QCOMPARE(report.shownText, report.text);
-        QVERIFY(report.labelIsPlainText);
-        QCOMPARE(report.inScrollingView, inScrollingView);
-        QVERIFY2(report.appearedAfterMs >= 0 && report.appearedAfterMs < 1000,
-                 qPrintable(QStringLiteral("appeared after %1 ms").arg(report.appearedAfterMs)));
-        QVERIFY(report.availableGeometry.contains(report.outerGeometry));
+        QVERIFY(showsItsTextLiterally(report));
+        QVERIFY(report.stopIcon);
+        QCOMPARE(report.scrolls, scrolls);
+        QVERIFY2(report.availableGeometry.contains(report.outerGeometry),
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                .arg(report.outerGeometry.x())
+                                .arg(report.outerGeometry.y())
+                                .arg(report.outerGeometry.width())
+                                .arg(report.outerGeometry.height())));
         QVERIFY2(report.inkLines >= leastLines, qPrintable(QString::number(report.inkLines)));
         // A box that scrolls takes the screen's whole height; one whose text fits is no taller
         // than its text.
-        QCOMPARE(report.outerGeometry.height() == report.availableGeometry.height(),
-                 asHighAsTheScreen);
+        QCOMPARE(report.outerGeometry.height() == report.availableGeometry.height(), scrolls);
         QVERIFY(report.okButtonVisibleAndFocused);
+    }
+
+    // Every line the view shows is a line the box was sized for: a text that fits is shown
+    // whole, with no line cut at the bottom, and wrapped only where it had to be.
+    void fittedTextIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one line") << "'abc' is not a valid floating point value" << 1;
+        QTest::newRow("three lines") << "one\ntwo\nthree" << 3;
+        QTest::newRow("2,000 characters of words") << QStringLiteral("word ").repeated(400) << -1;
+        QTest::newRow("one word of 150 characters") << QString(150, u'y') << -1;
+    }
+    void fittedTextIsShownWhole()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, lines);
+        forms::ErrorBox box(QStringLiteral("Title"), message);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QPlainTextEdit *view = box.textView();
+        QVERIFY(!box.scrolls());
+        QCOMPARE(view->verticalScrollBar()->maximum(), 0); // nothing hidden below
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        const QRect endOfText = view->cursorRect(end);
+        QVERIFY2(endOfText.top() >= 0 && endOfText.bottom() < view->viewport()->height(),
+                 qPrintable(QStringLiteral("the text ends at %1, the view at %2")
+                                .arg(endOfText.bottom())
+                                .arg(view->viewport()->height())));
+        int shownLines = 0;
+        for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next())
+            shownLines += block.layout()->lineCount();
+        if (lines > 0)
+            QCOMPARE(shownLines, lines);
+        QVERIFY(box.rect().contains(box.okButton()->geometry().translated(box.okButton()->parentWidget()->pos())));
     }
 };
 

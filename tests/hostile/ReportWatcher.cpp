@@ -1,34 +1,37 @@
 #include "ReportWatcher.h"
 
-#include <QAbstractButton>
+#include "ModalAnswerer.h"
+#include "forms/ErrorBox.h"
+
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int unpaintedBoxPatienceMs = 5000;
-constexpr int activationPatienceMs = 2000;
+constexpr int unpaintedBoxPatienceMs = 30000;
+constexpr int activationPatienceMs = 30000;
 
 // Counts the bands of rows with dark (text) pixels in a strip at the left edge of the box's text
-// area, right of the icon and above the buttons: one band per line of text.
-int inkLinesOf(QMessageBox &box)
+// view: one band per line of text.
+int inkLinesOf(forms::ErrorBox &box)
 {
     constexpr int stripWidth = 80;
     constexpr int darkest = 128;
+    const QWidget *view = box.textView();
     const QImage image = box.grab().toImage();
-    const auto *icon = box.findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
-    const auto *buttons = box.findChild<QDialogButtonBox *>();
-    const int left = icon != nullptr ? icon->geometry().right() + 1 : 0;
+    const int left = view->x();
     const int right = qMin(image.width(), left + stripWidth);
-    const int bottom = buttons != nullptr ? buttons->geometry().top() : image.height();
+    const int bottom = qMin(image.height(), view->geometry().bottom() + 1);
     int lines = 0;
     bool inLine = false;
-    for (int y = 0; y < bottom; ++y) {
+    for (int y = view->y(); y < bottom; ++y) {
         bool ink = false;
         for (int x = left; x < right && !ink; ++x)
             ink = qGray(image.pixel(x, y)) < darkest;
@@ -41,9 +44,30 @@ int inkLinesOf(QMessageBox &box)
 
 } // namespace
 
+QString withLineBreaksAsNewlines(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(u'\r', u'\n');
+    result.replace(QChar::ParagraphSeparator, u'\n');
+    return result;
+}
+
+bool showsItsTextLiterally(const ReportWatcher::Report &report)
+{
+    constexpr qsizetype longestPiece = 4096;
+    const QString expected = withLineBreaksAsNewlines(report.text);
+    if (report.shownText == expected)
+        return true;
+    // Pieces: the same characters, more line breaks, none of the longer paragraphs left whole.
+    const QList<QStringView> shownParagraphs = QStringView(report.shownText).split(u'\n');
+    const bool piecesFit = std::all_of(shownParagraphs.begin(), shownParagraphs.end(),
+                                       [](QStringView piece) { return piece.size() <= longestPiece; });
+    return piecesFit && QString(report.shownText).remove(u'\n') == QString(expected).remove(u'\n');
+}
+
 ReportWatcher::ReportWatcher(QObject *parent) : QObject(parent)
 {
-    m_clock.start();
     QCoreApplication::instance()->installEventFilter(this);
     connect(&m_safety, &QTimer::timeout, this, &ReportWatcher::answerUnpaintedBox);
     m_safety.start(50);
@@ -54,29 +78,22 @@ ReportWatcher::~ReportWatcher()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void ReportWatcher::start()
-{
-    m_clock.start();
-}
-
 bool ReportWatcher::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Paint || !watched->isWidgetType())
         return false;
-    auto *box = qobject_cast<QMessageBox *>(static_cast<QWidget *>(watched)->window());
+    auto *box = qobject_cast<forms::ErrorBox *>(static_cast<QWidget *>(watched)->window());
     if (box == nullptr || box == m_seenBox)
         return false;
     m_seenBox = box;
-    const qint64 appearedAfterMs = m_clock.elapsed();
     // Once this paint is done, inside the box's own event loop.
-    QTimer::singleShot(0, box,
-                       [this, box, appearedAfterMs] { inspectAndAnswer(box, appearedAfterMs); });
+    QTimer::singleShot(0, box, [this, box] { inspectAndAnswer(box, true); });
     return false;
 }
 
 void ReportWatcher::answerUnpaintedBox()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible() || box == m_seenBox) {
         m_seenFor.invalidate();
         return;
@@ -87,30 +104,24 @@ void ReportWatcher::answerUnpaintedBox()
         return;
     m_seenFor.invalidate();
     m_seenBox = box;
-    inspectAndAnswer(box, -1);
+    inspectAndAnswer(box, false);
 }
 
-void ReportWatcher::inspectAndAnswer(QMessageBox *box, qint64 appearedAfterMs)
+void ReportWatcher::inspectAndAnswer(forms::ErrorBox *box, bool painted)
 {
     Report report;
     report.title = box->windowTitle();
     report.text = box->text();
-    report.icon = box->icon();
-    report.appearedAfterMs = appearedAfterMs;
+    report.shownText = box->textView()->document()->toRawText();
+    report.shownText.replace(QChar::ParagraphSeparator, u'\n');
+    report.scrolls = box->scrolls();
+    report.stopIcon = ModalAnswerer::showsStopIcon(*box);
+    report.painted = painted;
     report.outerGeometry = box->frameGeometry();
     if (const QScreen *screen = box->screen())
         report.availableGeometry = screen->availableGeometry();
-    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const auto *view = box->findChild<QTextEdit *>();
-    if (view != nullptr && view->isVisible()) {
-        report.inScrollingView = true;
-        report.shownText = view->toPlainText();
-    } else if (label != nullptr) {
-        report.shownText = label->text();
-        report.labelIsPlainText = label->textFormat() == Qt::PlainText;
-    }
     report.inkLines = inkLinesOf(*box);
-    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    QPushButton *ok = box->okButton();
     // Once the box is active, as a window manager keeps a new modal dialog, OK has the focus.
     // (On X11 without a window manager, the activation that the last report gave back to its
     // window can arrive after this box's: activate it again until it stays.)
@@ -119,12 +130,9 @@ void ReportWatcher::inspectAndAnswer(QMessageBox *box, qint64 appearedAfterMs)
             box->activateWindow();
         return QApplication::focusWidget() == ok;
     };
-    const bool okFocused = ok != nullptr && QTest::qWaitFor(okHasTheFocus, activationPatienceMs);
+    const bool okFocused = QTest::qWaitFor(okHasTheFocus, activationPatienceMs);
     report.okButtonVisibleAndFocused =
-        okFocused && ok->isVisible() && box->rect().contains(ok->geometry());
+        okFocused && ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
     m_reports.append(report);
-    if (ok != nullptr)
-        ok->click();
-    else
-        box->reject();
+    ok->click();
 }

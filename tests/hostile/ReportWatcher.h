@@ -2,17 +2,20 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 
-// Watches the error reports (message boxes) shown while it lives, as a user sees them: when each
-// one first paints, what it shows and where; then answers it with its OK button. A box that has
-// not painted after five seconds is answered all the same (appearedAfterMs stays -1), so a test
-// fails instead of hanging.
+namespace forms {
+class ErrorBox;
+}
+
+// Watches the error reports shown while it lives, as a user sees them: what each one shows and
+// where, once it has painted; then answers it with its OK button. A box that has not painted
+// after thirty seconds is answered all the same (painted stays false), so that a test fails
+// instead of hanging.
 class ReportWatcher : public QObject
 {
     Q_OBJECT
@@ -21,14 +24,12 @@ public:
     struct Report
     {
         QString title;
-        QString text; // QMessageBox::text(): the whole text of the report
-        // The text as held by the widget that shows it: the message label, or the scrolling view
-        // that ErrorBox puts in its place for a text too large for the label.
+        QString text; // ErrorBox::text(): the whole text of the report
+        // The text as the view that shows it holds it, with its paragraphs joined by "\n".
         QString shownText;
-        bool labelIsPlainText = true; // the label, when it shows the text, never reads markup
-        bool inScrollingView = false;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        qint64 appearedAfterMs = -1; // from start() to the box's first paint
+        bool scrolls = false;  // the text is taller than the box and scrolls
+        bool stopIcon = false; // the style's stop (critical) icon is shown
+        bool painted = false;  // the box painted before it was answered
         QRect outerGeometry;         // window frame included
         QRect availableGeometry;     // of the box's screen
         // Lines of text ink at the left edge of the text area (a line that does not wrap and runs
@@ -40,8 +41,6 @@ public:
     explicit ReportWatcher(QObject *parent = nullptr);
     ~ReportWatcher() override;
 
-    // Starts (or restarts) the clock of appearedAfterMs; call it just before the user action.
-    void start();
     const QList<Report> &reports() const { return m_reports; }
 
 protected:
@@ -49,11 +48,18 @@ protected:
 
 private:
     void answerUnpaintedBox();
-    void inspectAndAnswer(QMessageBox *box, qint64 appearedAfterMs);
+    void inspectAndAnswer(forms::ErrorBox *box, bool painted);
 
-    QElapsedTimer m_clock;
     QTimer m_safety;
-    QPointer<QMessageBox> m_seenBox; // the box whose first paint (or first sighting) is recorded
+    QPointer<forms::ErrorBox> m_seenBox; // the box whose first paint (or first sighting) is recorded
     QElapsedTimer m_seenFor;
     QList<Report> m_reports;
 };
+
+// `text` as a plain-text view shows it: each line break ("\n", "\r\n", "\r", U+2029) as "\n".
+QString withLineBreaksAsNewlines(const QString &text);
+
+// True when the report shows its whole text literally: every character in order, its line
+// breaks as line breaks, and no more than these breaks but where a paragraph longer than the
+// view takes whole (4,096 characters) is shown in pieces.
+bool showsItsTextLiterally(const ReportWatcher::Report &report);

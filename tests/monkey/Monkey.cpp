@@ -304,9 +304,9 @@ bool Monkey::checkInvariants()
     for (; m_reportsChecked < seen.size(); ++m_reportsChecked) {
         const ReportWatcher::Report &report = seen.at(m_reportsChecked);
         const QString &expected = expectedReports.at(m_reportsChecked);
-        if (!expect(report.text == expected && report.shownText == expected &&
+        if (!expect(report.text == expected && showsItsTextLiterally(report) &&
                         report.title == forms::Application::title() &&
-                        report.icon == QMessageBox::Critical,
+                        report.stopIcon,
                     QStringLiteral("the error report reads %1, expected %2")
                         .arg(describe(report.text), describe(expected))))
             return false;

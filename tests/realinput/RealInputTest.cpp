@@ -5,17 +5,18 @@
 // loop runs, so a message box opened in the middle of a real click is answered by another real
 // click, and the window's state is inspected afterwards.
 
+#include "ModalAnswerer.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "WindowControls.h"
 #include "XdotoolInput.h"
 #include "forms/Application.h"
 #include "forms/EditBox.h"
+#include "forms/ErrorBox.h"
 #include "forms/Label.h"
 #include "forms/PictureButton.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -39,20 +40,20 @@ public:
     {
         QString title;
         QString text;
-        QMessageBox::Icon icon;
+        bool stopIcon = false;
     };
 
     RealBoxAnswerer()
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible() || box == m_answering)
                 return;
-            QAbstractButton *ok = box->button(QMessageBox::Ok);
-            if (ok == nullptr || !ok->isVisible())
+            QPushButton *ok = box->okButton();
+            if (!ok->isVisible())
                 return;
             m_answering = box;
-            seen.append({box->windowTitle(), box->text(), box->icon()});
+            seen.append({box->windowTitle(), box->text(), ModalAnswerer::showsStopIcon(*box)});
             startXdotool(this, clickArguments(ok->mapToGlobal(ok->rect().center())));
         });
         m_timer.start(50);
@@ -62,7 +63,7 @@ public:
 
 private:
     QTimer m_timer;
-    QPointer<QMessageBox> m_answering;
+    QPointer<forms::ErrorBox> m_answering;
 };
 
 } // namespace
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(answerer.seen.front().text,
                  QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(answerer.seen.front().title, forms::Application::title());
-        QCOMPARE(answerer.seen.front().icon, QMessageBox::Critical);
+        QVERIFY(answerer.seen.front().stopIcon);
         QVERIFY(!calc()->isDown());
         QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         QCOMPARE(edit("Edit1")->text(), QStringLiteral("abc"));

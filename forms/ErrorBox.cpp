@@ -248,19 +248,26 @@ void ErrorBox::fitTo(const QScreen &screen, QMargins frame)
 
     const QTextOption option = m_textView->document()->defaultTextOption();
     const QFont &font = m_textView->font();
-    TextExtent extent = measureText(m_shownText, font, option, std::min(preferredTextWidth, widestView),
-                                    tallestView);
-    if (!extent.complete && preferredTextWidth < widestView)
-        extent = measureText(m_shownText, font, option, widestView, tallestView);
-
+    // At the widest first: a text that does not fit even so scrolls, and is measured only once.
+    TextExtent extent = measureText(m_shownText, font, option, widestView, tallestView);
+    if (extent.complete && extent.width > preferredTextWidth) {
+        const TextExtent narrower =
+            measureText(m_shownText, font, option, preferredTextWidth, tallestView);
+        if (narrower.complete)
+            extent = narrower;
+    }
     if (extent.complete) {
         m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_textView->setCenterOnScroll(false);
         // A pixel to spare each way: the view then wraps its lines exactly where they were
         // measured, and, with a pixel below its last line, finds nothing to scroll.
         m_textView->setFixedSize(std::min(extent.width + 1, widestView),
                                  std::min(extent.height + 1, tallestView));
     } else {
         m_textView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The end of the text may scroll up to the middle of the view: otherwise the view would
+        // lay out a screenful of the end of the text at once, to size its scroll bar.
+        m_textView->setCenterOnScroll(true);
         m_textView->setFixedSize(widestView, tallestView);
     }
 }

@@ -37,6 +37,45 @@ BENCHMARK_CAPTURE(parseLengthText, subnormal, std::string("3.6451995318824746025
 BENCHMARK_CAPTURE(parseLengthText, longest_text,
                   std::string("0.") + std::string(4930, '0') + std::string(27000, '7') + "E-12");
 
+// Texts as long as a length box holds (32,767 characters), with the exponents that stretch the
+// exact arithmetic furthest. Goal: each well under 250 ms, so a commit never keeps the user
+// waiting. (A refused text throws; its message is part of the cost.)
+std::string digitRun(std::size_t count)
+{
+    std::string digits;
+    for (int i = 0; digits.size() < count; ++i)
+        digits += std::to_string(i * 7919 % 100000);
+    return digits.substr(0, count);
+}
+
+void parseLongLengthText(benchmark::State &state, const std::string &text)
+{
+    for (auto _ : state) {
+        try {
+            long double length = numeric::parseLength(text, ".");
+            benchmark::DoNotOptimize(length);
+        } catch (const numeric::NumericError &error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+    state.SetLabel(std::to_string(text.size()) + " characters");
+}
+BENCHMARK_CAPTURE(parseLongLengthText, integer_digits_overflow, digitRun(32760) + "E-4999")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_to_zero, std::string(".") + digitRun(32760) + "E-4999")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_to_subnormal,
+                  std::string("0.") + std::string(4930, '0') + digitRun(27000) + "E-12")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_near_the_largest,
+                  std::string(".") + digitRun(32760) + "E4931")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseLongLengthText, digits_around_one, std::string("1.") + digitRun(32760) + "e0")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parseLongLengthText, normal_range,
+                  digitRun(8000) + "." + digitRun(24000) + "E-4999")
+    ->Unit(benchmark::kMillisecond);
+
 void parseQuantityText(benchmark::State &state)
 {
     for (auto _ : state) {

@@ -62,7 +62,8 @@ void parseLongLengthText(benchmark::State &state, const std::string &text)
 }
 BENCHMARK_CAPTURE(parseLongLengthText, integer_digits_overflow, digitRun(32760) + "E-4999")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_to_zero, std::string(".") + digitRun(32760) + "E-4999")
+BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_to_zero,
+                  std::string(".") + digitRun(32760) + "E-4999")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_to_subnormal,
                   std::string("0.") + std::string(4930, '0') + digitRun(27000) + "E-12")
@@ -70,7 +71,8 @@ BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_to_subnormal,
 BENCHMARK_CAPTURE(parseLongLengthText, fraction_digits_near_the_largest,
                   std::string(".") + digitRun(32760) + "E4931")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parseLongLengthText, digits_around_one, std::string("1.") + digitRun(32760) + "e0")
+BENCHMARK_CAPTURE(parseLongLengthText, digits_around_one,
+                  std::string("1.") + digitRun(32760) + "e0")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(parseLongLengthText, normal_range,
                   digitRun(8000) + "." + digitRun(24000) + "E-4999")

@@ -123,7 +123,8 @@ TextExtent measureText(const QString &text, const QFont &font, const QTextOption
         paragraph.endLayout();
         if (end == text.size())
             break;
-        const bool crLf = text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n';
+        const bool crLf =
+            text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n';
         start = end + (crLf ? 2 : 1);
     }
     return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height)), true};

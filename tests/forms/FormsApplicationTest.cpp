@@ -154,8 +154,8 @@ private slots:
             auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             QPushButton *ok = box->okButton();
-            buttonInside =
-                ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+            buttonInside = ok->isVisible() &&
+                           box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
             ok->click();
         });
         forms::Application::reportError(QString(32767, u'x'));

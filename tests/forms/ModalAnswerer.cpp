@@ -19,10 +19,10 @@ bool ModalAnswerer::showsStopIcon(const forms::ErrorBox &box)
     const QPixmap shown = box.iconLabel()->pixmap();
     if (shown.isNull())
         return false;
-    const QPixmap stop = box.style()
-                             ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
-                             .pixmap(shown.deviceIndependentSize().toSize(),
-                                     shown.devicePixelRatio());
+    const QPixmap stop =
+        box.style()
+            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
     return shown.toImage() == stop.toImage();
 }
 

@@ -136,8 +136,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("leastLines");
         QTest::addColumn<bool>("scrolls"); // also: the box is as high as the screen
-        QTest::newRow("a sentence")
-            << "'abc' is not a valid floating point value" << 1 << false;
+        QTest::newRow("a sentence") << "'abc' is not a valid floating point value" << 1 << false;
         QTest::newRow("markup and format directives, short")
             << "'<b>x</b> &amp; %1 %s {0}' is not a valid integer value" << 1 << false;
         QTest::newRow("2,000 characters of words")
@@ -151,15 +150,14 @@ private slots:
             << QStringLiteral("word ").repeated(6554).left(32767) << 10 << true;
         QTest::newRow("32,767 characters of markup")
             << QStringLiteral("<b>x</b>").repeated(4096).left(32767) << 10 << true;
-        QTest::newRow("8,000 short lines")
-            << QStringLiteral("line\n").repeated(8000) << 10 << true;
+        QTest::newRow("8,000 short lines") << QStringLiteral("line\n").repeated(8000) << 10 << true;
         QTest::newRow("8,000 short lines ending in CR LF")
             << QStringLiteral("line\r\n").repeated(8000) << 10 << true;
         QTest::newRow("a few lines, CR, CR LF, paragraph separator, tab")
             << QStringLiteral("one\rtwo\r\nthree\u2029four\tfive") << 4 << false;
         QTest::newRow("NUL characters and right-to-left marks")
-            << (QStringLiteral("12") + QChar(u'\0') + QStringLiteral("\u200F")).repeated(8000)
-            << 10 << true;
+            << (QStringLiteral("12") + QChar(u'\0') + QStringLiteral("\u200F")).repeated(8000) << 10
+            << true;
         QTest::newRow("empty message") << QString() << 0 << false;
     }
     void reportFitsAndWraps()
@@ -177,11 +175,7 @@ private slots:
         QVERIFY(report.stopIcon);
         QCOMPARE(report.scrolls, scrolls);
         QVERIFY2(report.availableGeometry.contains(report.outerGeometry),
-                 qPrintable(QStringLiteral("box %1,%2 %3x%4")
-                                .arg(report.outerGeometry.x())
-                                .arg(report.outerGeometry.y())
-                                .arg(report.outerGeometry.width())
-                                .arg(report.outerGeometry.height())));
+                 qPrintable(describeOuterGeometry(report)));
         QVERIFY2(report.inkLines >= leastLines, qPrintable(QString::number(report.inkLines)));
         // A box that scrolls takes the screen's whole height; one whose text fits is no taller
         // than its text.
@@ -218,11 +212,13 @@ private slots:
                                 .arg(endOfText.bottom())
                                 .arg(view->viewport()->height())));
         int shownLines = 0;
-        for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next())
+        for (QTextBlock block = view->document()->firstBlock(); block.isValid();
+             block = block.next())
             shownLines += block.layout()->lineCount();
         if (lines > 0)
             QCOMPARE(shownLines, lines);
-        QVERIFY(box.rect().contains(box.okButton()->geometry().translated(box.okButton()->parentWidget()->pos())));
+        QVERIFY(box.rect().contains(
+            box.okButton()->geometry().translated(box.okButton()->parentWidget()->pos())));
     }
 };
 

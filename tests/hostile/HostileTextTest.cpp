@@ -93,8 +93,8 @@ private slots:
         for (const char *box : {"Edit1", "Edit2"}) {
             for (const Entry entry : {Entry::SetText, Entry::Paste}) {
                 for (const HostileText &hostile : hostileTexts()) {
-                    const QByteArray row = QByteArray(box) + ' ' + entryName(entry) + ": " +
-                                           QByteArray(hostile.name);
+                    const QByteArray row =
+                        QByteArray(box) + ' ' + entryName(entry) + ": " + QByteArray(hostile.name);
                     QTest::newRow(row.constData())
                         << box << hostile.text << static_cast<int>(entry);
                 }
@@ -136,11 +136,7 @@ private slots:
         QCOMPARE(report.title, forms::Application::title());
         QVERIFY(report.stopIcon);
         QVERIFY2(report.availableGeometry.contains(report.outerGeometry),
-                 qPrintable(QStringLiteral("box %1,%2 %3x%4")
-                                .arg(report.outerGeometry.x())
-                                .arg(report.outerGeometry.y())
-                                .arg(report.outerGeometry.width())
-                                .arg(report.outerGeometry.height())));
+                 qPrintable(describeOuterGeometry(report)));
         if (shown.size() > 1000) // far wider than the screen on one line: it must wrap
             QVERIFY2(report.inkLines >= 10, qPrintable(QString::number(report.inkLines)));
         QVERIFY(report.okButtonVisibleAndFocused);

@@ -61,9 +61,20 @@ bool showsItsTextLiterally(const ReportWatcher::Report &report)
         return true;
     // Pieces: the same characters, more line breaks, none of the longer paragraphs left whole.
     const QList<QStringView> shownParagraphs = QStringView(report.shownText).split(u'\n');
-    const bool piecesFit = std::all_of(shownParagraphs.begin(), shownParagraphs.end(),
-                                       [](QStringView piece) { return piece.size() <= longestPiece; });
+    const bool piecesFit =
+        std::all_of(shownParagraphs.begin(), shownParagraphs.end(),
+                    [](QStringView piece) { return piece.size() <= longestPiece; });
     return piecesFit && QString(report.shownText).remove(u'\n') == QString(expected).remove(u'\n');
+}
+
+QString describeOuterGeometry(const ReportWatcher::Report &report)
+{
+    const QRect &outer = report.outerGeometry;
+    return QStringLiteral("box %1,%2 %3x%4")
+        .arg(outer.x())
+        .arg(outer.y())
+        .arg(outer.width())
+        .arg(outer.height());
 }
 
 ReportWatcher::ReportWatcher(QObject *parent) : QObject(parent)
@@ -132,7 +143,8 @@ void ReportWatcher::inspectAndAnswer(forms::ErrorBox *box, bool painted)
     };
     const bool okFocused = QTest::qWaitFor(okHasTheFocus, activationPatienceMs);
     report.okButtonVisibleAndFocused =
-        okFocused && ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+        okFocused && ok->isVisible() &&
+        box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
     m_reports.append(report);
     ok->click();
 }

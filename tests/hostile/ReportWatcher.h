@@ -27,11 +27,11 @@ public:
         QString text; // ErrorBox::text(): the whole text of the report
         // The text as the view that shows it holds it, with its paragraphs joined by "\n".
         QString shownText;
-        bool scrolls = false;  // the text is taller than the box and scrolls
-        bool stopIcon = false; // the style's stop (critical) icon is shown
-        bool painted = false;  // the box painted before it was answered
-        QRect outerGeometry;         // window frame included
-        QRect availableGeometry;     // of the box's screen
+        bool scrolls = false;    // the text is taller than the box and scrolls
+        bool stopIcon = false;   // the style's stop (critical) icon is shown
+        bool painted = false;    // the box painted before it was answered
+        QRect outerGeometry;     // window frame included
+        QRect availableGeometry; // of the box's screen
         // Lines of text ink at the left edge of the text area (a line that does not wrap and runs
         // off the box's right edge counts once).
         int inkLines = 0;
@@ -51,7 +51,8 @@ private:
     void inspectAndAnswer(forms::ErrorBox *box, bool painted);
 
     QTimer m_safety;
-    QPointer<forms::ErrorBox> m_seenBox; // the box whose first paint (or first sighting) is recorded
+    QPointer<forms::ErrorBox>
+        m_seenBox; // the box whose first paint (or first sighting) is recorded
     QElapsedTimer m_seenFor;
     QList<Report> m_reports;
 };
@@ -63,3 +64,6 @@ QString withLineBreaksAsNewlines(const QString &text);
 // breaks as line breaks, and no more than these breaks but where a paragraph longer than the
 // view takes whole (4,096 characters) is shown in pieces.
 bool showsItsTextLiterally(const ReportWatcher::Report &report);
+
+// "box X,Y WxH": where the report's window, frame included, lay.
+QString describeOuterGeometry(const ReportWatcher::Report &report);

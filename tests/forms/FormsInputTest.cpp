@@ -308,11 +308,16 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("focusAfter");
-        QTest::newRow("Tab") << "tab" << "edit2";
-        QTest::newRow("Shift+Tab") << "shift tab" << "combo";
-        QTest::newRow("click on a picture button") << "click button" << "button";
-        QTest::newRow("click on the other edit box") << "click edit2" << "edit2";
-        QTest::newRow("click on the drop-down") << "click combo" << "combo";
+        QTest::newRow("Tab") << "tab"
+                             << "edit2";
+        QTest::newRow("Shift+Tab") << "shift tab"
+                                   << "combo";
+        QTest::newRow("click on a picture button") << "click button"
+                                                   << "button";
+        QTest::newRow("click on the other edit box") << "click edit2"
+                                                     << "edit2";
+        QTest::newRow("click on the drop-down") << "click combo"
+                                                << "combo";
     }
     void refusedExitSwallowsThePressButTheFocusMovesOn()
     {

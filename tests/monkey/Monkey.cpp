@@ -305,8 +305,7 @@ bool Monkey::checkInvariants()
         const ReportWatcher::Report &report = seen.at(m_reportsChecked);
         const QString &expected = expectedReports.at(m_reportsChecked);
         if (!expect(report.text == expected && showsItsTextLiterally(report) &&
-                        report.title == forms::Application::title() &&
-                        report.stopIcon,
+                        report.title == forms::Application::title() && report.stopIcon,
                     QStringLiteral("the error report reads %1, expected %2")
                         .arg(describe(report.text), describe(expected))))
             return false;

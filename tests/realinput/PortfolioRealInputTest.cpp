@@ -68,8 +68,10 @@ private:
                 return;
             ran = true;
             watch.stop();
-            QTest::qWait(200); // let the window be mapped and activated
-            whileOpen();
+            if (QTest::qWaitForWindowActive(Form3, 30000))
+                whileOpen();
+            else
+                QTest::qFail("the portfolio window was never activated", __FILE__, __LINE__);
             Form3->close();
         });
         watch.start(20);
@@ -99,6 +101,7 @@ private slots:
         xdotool({"key", "--clearmodifiers", "ctrl+a"});
         xdotool({"type", "--delay", "30", "6000"});
         xdotool({"key", "Tab"});
+        QTRY_VERIFY(window_test::sameValue(Form1->calculation().lengthMm, 6000.0L));
         const QString resultBefore = result()->caption();
         QCOMPARE(resultBefore, QStringLiteral("******"));
 
@@ -112,18 +115,17 @@ private slots:
             // A real click on "Calc." does nothing; neither do a click on the length box and
             // typing.
             clickOn(calc());
-            QTest::qWait(300);
-            QCOMPARE(result()->caption(), resultBefore);
-            QVERIFY(!calc()->isDown());
             clickOn(lengthBox());
             xdotool({"type", "--delay", "30", "9"});
-            QTest::qWait(300);
-            QCOMPARE(lengthBox()->text(), QStringLiteral("6000"));
-            QCOMPARE(result()->caption(), resultBefore);
 
-            // The portfolio window itself takes real clicks: entry 3's thumbnail.
+            // The portfolio window itself takes real clicks: entry 3's thumbnail. The X server
+            // delivers input in order, so once this click has shown its entry, the input above
+            // has arrived too, and it changed nothing.
             clickOn(control<forms::PictureBox>(Form3, "Image4"));
             QTRY_COMPARE(galleryIndex(), QStringLiteral("3"));
+            QCOMPARE(result()->caption(), resultBefore);
+            QVERIFY(!calc()->isDown());
+            QCOMPARE(lengthBox()->text(), QStringLiteral("6000"));
             Form3->move(TForm3::designedPosition);
         });
 

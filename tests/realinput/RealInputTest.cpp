@@ -109,8 +109,6 @@ private slots:
         clickOn(calc());
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 10000);
-        QTest::qWait(500); // no second box follows
-        QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.front().text,
                  QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(answerer.seen.front().title, forms::Application::title());
@@ -122,6 +120,9 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), calc());
 
         // The next click on "Calc." calculates with the length stored before; "abc" stays shown.
+        // The X server delivers input in order, so once this click has calculated, anything the
+        // first click could still have caused has happened: a second box would have been
+        // answered (and counted) or would still block the window.
         clickOn(calc());
         QTRY_COMPARE(result()->caption(), QStringLiteral(" 3.4 kg"));
         QVERIFY(!calc()->isDown());
@@ -166,13 +167,16 @@ private slots:
         xdotool({"key", key});
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 10000);
-        QTest::qWait(500);
-        QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen.front().text, QStringLiteral("'2.5' is not a valid integer value."));
         QCOMPARE(Form1->calculation().quantity, 1);
         QCOMPARE(edit("Edit2")->text(), QStringLiteral("2.5"));
-        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        // The focus comes back once the calculator window is active again.
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    QApplication::focusWidget()->objectName() == focusAfter);
+        // Real input after the key: once it has arrived, a second box would have been seen.
         typeInto(edit("Edit2"), QStringLiteral("1"));
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     // Last: closing the main window ends the event loop at once, with no question; the windows

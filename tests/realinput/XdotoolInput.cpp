@@ -11,7 +11,7 @@ namespace real_input {
 QString whyRealInputCannotRun()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return QStringLiteral("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
+        return QStringLiteral("needs an X server (run under Xvfb with QT_QPA_PLATFORM=xcb)");
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         return QStringLiteral("needs xdotool");
     return {};
@@ -43,7 +43,6 @@ void xdotool(const QStringList &arguments)
     process.start(QStringLiteral("xdotool"), arguments);
     QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 20000);
     QCOMPARE(process.exitCode(), 0);
-    QTest::qWait(150);
 }
 
 void clickOn(QWidget *widget)

@@ -27,8 +27,9 @@ QStringList clickArguments(const QPoint &global);
 // and deletes itself when it has finished.
 void startXdotool(QObject *owner, const QStringList &arguments);
 
-// Runs xdotool and waits for it (up to 20 s) while the event loop runs, then lets the X events
-// arrive. A failure to finish or a non-zero exit fails the running test.
+// Runs xdotool and waits for it (up to 20 s) while the event loop runs. A failure to finish or a
+// non-zero exit fails the running test. The X events it sent may still be on their way: wait for
+// the state they lead to, never for a time.
 void xdotool(const QStringList &arguments);
 
 // A real left click on the centre of `widget`.

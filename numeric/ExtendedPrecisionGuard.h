@@ -77,7 +77,7 @@ inline void clearX87Exceptions() noexcept
 //
 // The compiler does not know that arithmetic depends on the control word, and may move an
 // operation whose operands it already has across the instructions that change the word. So
-// values that reach the guarded code in registers, and results that leave it in registers, go
+// operands that reach the guarded code in registers, and results that leave it in registers, go
 // through pin(), which orders them after the guard took effect and before it gives the caller's
 // word back. Values read from memory after construction need nothing: loading the word is a
 // memory barrier.
@@ -97,18 +97,11 @@ public:
     ExtendedPrecisionGuard(const ExtendedPrecisionGuard &) = delete;
     ExtendedPrecisionGuard &operator=(const ExtendedPrecisionGuard &) = delete;
 
-    // Orders every use of `values` after construction, and their computation before
-    // destruction. Costs a store and a load of each value at most.
-    template <typename... Values> static void pin(Values &...values) noexcept
-    {
-        (pinOne(values), ...);
-    }
+    // Orders every use of `value` after construction, and its computation before destruction.
+    // Costs nothing: the value only has to be on top of the x87 register stack.
+    static void pin(long double &value) noexcept { asm volatile("" : "+t"(value)); }
 
 private:
-    template <typename Value> static void pinOne(Value &value) noexcept
-    {
-        asm volatile("" : "+m"(value));
-    }
     bool needsChange() const noexcept
     {
         return (m_callerWord & x87GuardedFields) != x87ExtendedNearest;

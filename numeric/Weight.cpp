@@ -22,7 +22,8 @@ constexpr long double millimetresPerMetre = 1000.0L;
 long double computeWeight(long double massPerMetre, long double lengthMm, std::int32_t quantity)
 {
     const ExtendedPrecisionGuard guard;
-    ExtendedPrecisionGuard::pin(massPerMetre, lengthMm);
+    ExtendedPrecisionGuard::pin(massPerMetre);
+    ExtendedPrecisionGuard::pin(lengthMm);
     // Each statement is one x87 operation rounded to 80 bits; the order is part of the result.
     long double product = massPerMetre * lengthMm;
     if (!std::isfinite(product))

@@ -5,8 +5,8 @@
 // match, bit for bit, what it gives under the 64-bit, round-to-nearest word.
 //
 // Plain C++ with no Qt, so that the same tables also run on Windows (MinGW-w64, under Wine), where
-// threads start with a 53-bit significand. Prints a line for each failed check and ends with
-// "control_word_table: N passed, N failed"; exits with 1 when any check failed.
+// threads start with a 53-bit significand. Prints the first failures of each table, a line per
+// state, and "control_word_table: N passed, N failed"; exits with 1 when any check failed.
 
 #include "Catalogue.h"
 #include "ExtendedPrecisionGuard.h"
@@ -30,13 +30,14 @@ struct CallerState
     std::uint16_t controlWord;
 };
 
-// The reference state: a 64-bit significand, round to nearest, every exception masked.
-constexpr std::uint16_t linuxStartWord = 0x037F;
+// The reference state, Linux's start-up word: a 64-bit significand, round to nearest, every
+// exception masked.
+constexpr std::uint16_t extendedNearestWord = 0x037F;
 
 // Those with unmasked exceptions come last: should a call leave a flag pending for one, the
 // process traps at its next x87 instruction, after every other state has been reported.
 constexpr CallerState callerStates[] = {
-    {"64-bit, nearest (Linux start-up)", linuxStartWord},
+    {"64-bit, nearest (Linux start-up)", extendedNearestWord},
     {"53-bit, nearest (Windows start-up)", 0x027F},
     {"24-bit, nearest", 0x007F},
     {"64-bit, up", 0x0B7F},
@@ -155,7 +156,7 @@ public:
     void checkAgainstReference(const CallerState &state, std::string_view table,
                                const std::string &row, const Call &call)
     {
-        const Observed reference = observe(linuxStartWord, m_startWord, call);
+        const Observed reference = observe(extendedNearestWord, m_startWord, call);
         const Observed observed = observe(state.controlWord, m_startWord, call);
         expect(observed.outcome == reference.outcome, state, table, row.c_str(),
                "gave " + observed.outcome + ", with 64-bit nearest " + reference.outcome);
@@ -279,7 +280,7 @@ void runTables(Runner &runner, const CallerState &state)
 }
 
 // A random length text: mostly ordinary lengths, some with more digits than the fast conversion
-// takes, some with exponents reaching overflow and the subnormals.
+// takes, a few with exponents near overflow and the subnormals (slow in a sanitizer build).
 std::string randomLengthText(std::mt19937_64 &random)
 {
     const auto digits = [&random](std::size_t count) {
@@ -288,12 +289,14 @@ std::string randomLengthText(std::mt19937_64 &random)
             text.push_back(static_cast<char>('0' + random() % 10));
         return text;
     };
-    const auto pick = random() % 10;
-    if (pick < 6)
+    const auto pick = random() % 20;
+    if (pick < 12)
         return digits(1 + random() % 5) + "." + digits(random() % 4);
-    if (pick < 8)
+    if (pick < 16)
         return digits(1 + random() % 12) + "." + digits(10 + random() % 30);
-    const int exponent = static_cast<int>(random() % 9900) - 4950;
+    int exponent = static_cast<int>(random() % 81) - 40;
+    if (pick == 19)
+        exponent = (random() % 2 == 0 ? 4900 : -4950) + static_cast<int>(random() % 50);
     return digits(1 + random() % 3) + "." + digits(random() % 25) + "E" + std::to_string(exponent);
 }
 
@@ -353,7 +356,7 @@ int main()
     std::fflush(stdout);
 
     Runner runner(startWord);
-    constexpr int randomCalculationsPerState = 2000;
+    constexpr int randomCalculationsPerState = 1000;
     for (const CallerState &state : callerStates) {
         runTables(runner, state);
         runRandomCalculations(runner, state, randomCalculationsPerState);

@@ -3,11 +3,13 @@
 #
 #   ./build.sh run    install missing packages, configure, build, start the calculator window
 #   ./build.sh test   install missing packages, configure, build, run every test (headless); then
-#                     run the whole suite again under AddressSanitizer and UBSan, and fuzz each
+#                     run the whole suite again under AddressSanitizer and UBSan, run the numeric
+#                     core's table runner cross-built for Windows under Wine, and fuzz each
 #                     target of the numeric core for a minute
 #
-# The program's build lives in ./build (Release); `test` adds ./build-asan (the sanitizer build)
-# and ./build-fuzz (Clang with libFuzzer). Packages are installed with apt-get, as root or via sudo.
+# The program's build lives in ./build (Release); `test` adds ./build-asan (the sanitizer build),
+# ./build-windows (MinGW-w64 cross build of the numeric core) and ./build-fuzz (Clang with
+# libFuzzer). Packages are installed with apt-get, as root or via sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +29,7 @@ packages=(
   clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes
   desktop-file-utils appstream      # install tests: validate the menu entry and the AppStream file
   dpkg-dev file                     # package test: CPack works out the .deb's library dependencies
+  g++-mingw-w64-x86-64-posix wine64 # Windows build of the numeric core, and Wine to run its tests
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -73,6 +76,34 @@ run_sanitized_tests() {
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 }
 
+# The numeric core, the catalogue and the plain table runner of the numeric tests cross-built for
+# Windows x64 with MinGW-w64 (cmake/mingw-w64-x86_64.cmake), and the runner run under Wine: every
+# case table row must give its result under each x87 control word, the Windows start-up word
+# 0x027F among them. Wine gets a scratch prefix, made on first use (that takes a while), and no
+# display; its server is stopped and the prefix removed afterwards. The Qt windows are not built
+# for Windows here.
+wine_prefix=""
+stop_wine() {
+  [ -n "$wine_prefix" ] || return 0
+  local wineserver=/usr/lib/wine/wineserver64
+  [ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
+  [ -z "$wineserver" ] || WINEPREFIX="$wine_prefix" "$wineserver" -k 2>/dev/null || true
+  rm -rf "$wine_prefix"
+  wine_prefix=""
+}
+run_windows_tests() {
+  cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF \
+    -DTUBE_WEIGHT_BUILD_TOOLS=OFF -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
+  cmake --build build-windows -j "$jobs"
+  wine_prefix=$(mktemp -d)
+  trap stop_wine EXIT
+  WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+    ctest --test-dir build-windows --output-on-failure
+  stop_wine
+  trap - EXIT
+}
+
 # Each fuzz target of the numeric core (fuzz/) for a minute, from a scratch copy of its seed
 # corpus, so the repository is not modified. Any finding (a broken property, a sanitizer error,
 # an input slower than 10 s) fails the command; its input is kept in build-fuzz/findings/.
@@ -105,4 +136,5 @@ if [ "$mode" = run ]; then
 fi
 run_release_tests
 run_sanitized_tests
+run_windows_tests
 run_fuzz_smoke

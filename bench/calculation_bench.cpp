@@ -1,7 +1,8 @@
 // Time of one weight calculation as the window runs it ("6000" mm, "4" pieces of a 10.8 kg/m
-// section: parse both texts, multiply, format), and of each step on its own, including the slow
-// paths of the exact conversions.
+// section: parse both texts, multiply, format), also from the Windows start-up control word, and
+// of each step on its own, including the slow paths of the exact conversions.
 
+#include "ExtendedPrecisionGuard.h"
 #include "Numeric.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,37 @@ void oneCalculation(benchmark::State &state)
     }
 }
 BENCHMARK(oneCalculation);
+
+// The same under the control word Windows starts threads with (53-bit significand): each entry
+// point then loads the extended-precision word on entry and the caller's on return.
+void oneCalculationFromWindowsStartWord(benchmark::State &state)
+{
+    const std::uint16_t startWord = numeric::x87ControlWord();
+    numeric::setX87ControlWord(0x027F);
+    for (auto _ : state) {
+        const long double length = numeric::parseLength("6000", ".");
+        const std::int32_t quantity = numeric::parseQuantity("4");
+        const long double weight = numeric::computeWeight(10.8L, length, quantity);
+        std::string text = numeric::formatWeight(weight);
+        benchmark::DoNotOptimize(text);
+    }
+    numeric::setX87ControlWord(startWord);
+}
+BENCHMARK(oneCalculationFromWindowsStartWord);
+
+// The three multiplications alone, where the guard's share is largest.
+void computeWeightAlone(benchmark::State &state)
+{
+    long double mass = 10.8L;
+    long double length = 6000.0L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mass);
+        benchmark::DoNotOptimize(length);
+        long double weight = numeric::computeWeight(mass, length, 4);
+        benchmark::DoNotOptimize(weight);
+    }
+}
+BENCHMARK(computeWeightAlone);
 
 void parseLengthText(benchmark::State &state, const std::string &text)
 {

@@ -1,6 +1,7 @@
 // parseLength: the length text grammar and the exact decimal-to-80-bit conversion.
 
 #include "BigUnsigned.h"
+#include "ExtendedPrecisionGuard.h"
 #include "Numeric.h"
 
 #include <algorithm>
@@ -304,6 +305,8 @@ std::optional<long double> convertAnyDecimal(const MantissaDigits &digits,
 
 long double parseLength(std::string_view text, std::string_view decimalSeparator)
 {
+    // Everything below is computed from the text, read after the guard took effect.
+    const ExtendedPrecisionGuard guard;
     requireSingleCharacter(decimalSeparator);
     const std::optional<LengthTextParts> parts = scanLengthText(text, decimalSeparator);
     if (!parts)
@@ -319,6 +322,7 @@ long double parseLength(std::string_view text, std::string_view decimalSeparator
             refuseLength(text);
         magnitude = *converted;
     }
+    ExtendedPrecisionGuard::pin(magnitude);
     return parts->negative ? -magnitude : magnitude;
 }
 

@@ -13,6 +13,12 @@
 // Refused texts and an overflowing product throw NumericError with the message to show.
 // All arithmetic is in `long double`, the x87 80-bit format (see Extended.h); the exact decimal
 // work is done with BigUnsigned, never with the C library's conversions.
+//
+// The x87 unit: parseLength, computeWeight, eighteenSignificantDigits and formatWeight compute
+// with a 64-bit significand, rounded to nearest, whatever control word the calling thread has
+// (Windows starts threads with 53 bits), and leave the caller's control word as it was, also
+// when they throw (ExtendedPrecisionGuard.h). parseQuantity and weightCaption do no
+// floating-point arithmetic.
 
 #include "Extended.h"
 #include "NumericError.h"

@@ -1,6 +1,7 @@
 // formatWeight: the weight in kilograms as the result text, from the exact binary value.
 
 #include "BigUnsigned.h"
+#include "ExtendedPrecisionGuard.h"
 #include "Numeric.h"
 
 #include <algorithm>
@@ -164,9 +165,8 @@ std::string scientificMagnitudeText(const EighteenDigits &rounded)
     return text;
 }
 
-} // namespace
-
-EighteenDigits eighteenSignificantDigits(long double value)
+// eighteenSignificantDigits without the guard, for the entry points that hold one already.
+EighteenDigits eighteenDigitsOf(long double value)
 {
     const BinaryMagnitude magnitude = binaryMagnitude(extendedFields(value));
     if (magnitude.significand == 0)
@@ -198,11 +198,22 @@ EighteenDigits eighteenSignificantDigits(long double value)
     }
 }
 
+} // namespace
+
+// The digits come from integer arithmetic alone; the guard keeps this entry point's promise about
+// the x87 state should floating-point work ever be added on its path.
+EighteenDigits eighteenSignificantDigits(long double value)
+{
+    const ExtendedPrecisionGuard guard;
+    return eighteenDigitsOf(value);
+}
+
 std::string formatWeight(long double weightKg)
 {
+    const ExtendedPrecisionGuard guard;
     const ExtendedFields fields = extendedFields(weightKg);
     const BinaryMagnitude magnitude = binaryMagnitude(fields);
-    const EighteenDigits rounded = eighteenSignificantDigits(weightKg);
+    const EighteenDigits rounded = eighteenDigitsOf(weightKg);
 
     const bool scientific =
         magnitude.significand != 0 &&

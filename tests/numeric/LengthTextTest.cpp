@@ -3,6 +3,7 @@
 
 #include "GlibcReference.h"
 #include "Numeric.h"
+#include "cases/ConversionCases.h"
 
 #include <QtTest>
 
@@ -16,7 +17,6 @@ using numeric::parseLength;
 namespace {
 
 const QByteArray point = ".";
-const QByteArray comma = ",";
 
 // "+4000:DA3D70A3D70A3D71": sign, biased exponent and significand, for exact comparisons that
 // tell -0.0 from +0.0 and print readably when they fail.
@@ -69,9 +69,9 @@ std::string overflowThreshold()
                                 glibc_reference::exactFixed(0x1p16319L, 0));
 }
 
-QByteArray bytes(const std::string &text)
+QByteArray bytes(std::string_view text)
 {
-    return QByteArray::fromStdString(text);
+    return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
 } // namespace
@@ -111,60 +111,8 @@ void LengthTextTest::validTexts_data()
     QTest::addColumn<QByteArray>("separator");
     QTest::addColumn<long double>("expected");
 
-    // The conversion table.
-    QTest::newRow("spaces around") << QByteArray(" 6000 ") << point << 6000.0L;
-    QTest::newRow("plus sign") << QByteArray("+6000") << point << 6000.0L;
-    QTest::newRow("exponent") << QByteArray("6e3") << point << 6000.0L;
-    QTest::newRow("exponent with sign") << QByteArray("6E+3") << point << 6000.0L;
-    QTest::newRow("separator first") << QByteArray(".5") << point << 0.5L;
-    QTest::newRow("separator last") << QByteArray("5.") << point << 5.0L;
-    QTest::newRow("separator alone") << QByteArray(".") << point << 0.0L;
-    QTest::newRow("exponent without digits") << QByteArray("5e") << point << 5.0L;
-
-    // More of the grammar.
-    QTest::newRow("exponent sign without digits") << QByteArray("5e-") << point << 5.0L;
-    QTest::newRow("many spaces") << QByteArray("    7    ") << point << 7.0L;
-    QTest::newRow("leading zeros") << QByteArray("000012.500") << point << 12.5L;
-    QTest::newRow("separator then exponent") << QByteArray("+.e7") << point << 0.0L;
-    QTest::newRow("negative exponent") << QByteArray("25e-1") << point << 2.5L;
-    QTest::newRow("minus zero") << QByteArray("-0") << point << -0.0L;
-    QTest::newRow("minus separator") << QByteArray("-.") << point << -0.0L;
-    QTest::newRow("minus zero exponent") << QByteArray("-0e99") << point << -0.0L;
-    QTest::newRow("negative") << QByteArray("-6000.25") << point << -6000.25L;
-    QTest::newRow("3.41") << QByteArray("3.41") << point << 3.41L;
-    QTest::newRow("0.1") << QByteArray("0.1") << point << 0.1L;
-    QTest::newRow("twenty digits")
-        << QByteArray("12345678901234567890") << point << 12345678901234567890.0L;
-    QTest::newRow("nineteen nines")
-        << QByteArray("9999999999999999999") << point << 9999999999999999999.0L;
-    QTest::newRow("trailing zeros beyond 19 digits")
-        << QByteArray("100000000000000000000000") << point << 1e23L;
-    QTest::newRow("10^27 exact") << QByteArray("1e27") << point << 1e27L;
-    QTest::newRow("10^28 rounded") << QByteArray("1e28") << point << 1e28L;
-    QTest::newRow("10^-28") << QByteArray("1e-28") << point << 1e-28L;
-
-    // The exponent is read while it stays below 500, so zeros never stop it.
-    QTest::newRow("exponent with many zeros") << QByteArray("1E0000000005") << point << 1e5L;
-    QTest::newRow("negative exponent with many zeros")
-        << QByteArray("1E-0000000005") << point << 1e-5L;
-    QTest::newRow("small digits, large exponent") << QByteArray("0.0001e4935") << point << 1e4931L;
-    QTest::newRow("1E4931") << QByteArray("1E4931") << point << 1e4931L;
-    QTest::newRow("1E500 is inside the 80-bit range") << QByteArray("1E500") << point << 1e500L;
-    QTest::newRow("1E-500") << QByteArray("1E-500") << point << 1e-500L;
-    QTest::newRow("large exponent, long fraction")
-        << QByteArray("0.00000000000000000000000001E4958") << point << 1e4932L;
-    QTest::newRow("1E-4999 underflows to zero") << QByteArray("1E-4999") << point << 0.0L;
-    QTest::newRow("-1E-4999 underflows to minus zero") << QByteArray("-1E-4999") << point << -0.0L;
-
-    // Other separators: only the given one counts, the weight text is unaffected.
-    QTest::newRow("comma separator") << QByteArray("6000,5") << comma << 6000.5L;
-    QTest::newRow("comma separator with exponent") << QByteArray(" -1,5e2 ") << comma << -150.0L;
-    QTest::newRow("arabic decimal separator") << QByteArray("6\xD9\xAB"
-                                                            "25")
-                                              << QByteArray("\xD9\xAB") << 6.25L;
-    QTest::newRow("three-byte separator") << QByteArray("\xE2\x8E\x96"
-                                                        "75")
-                                          << QByteArray("\xE2\x8E\x96") << 0.75L;
+    for (const numeric_cases::LengthTextCase &row : numeric_cases::validLengthTexts)
+        QTest::newRow(row.name) << bytes(row.text) << bytes(row.separator) << row.value;
 }
 
 void LengthTextTest::validTexts()
@@ -180,45 +128,8 @@ void LengthTextTest::refusedTexts_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("separator");
 
-    // The conversion table.
-    QTest::newRow("empty") << QByteArray() << point;
-    QTest::newRow("inner space") << QByteArray("6 000") << point;
-    QTest::newRow("thousands separator") << QByteArray("6,000") << point;
-    QTest::newRow("1E5000: digit after the exponent reached 500") << QByteArray("1E5000") << point;
-    QTest::newRow("1E4999 out of range") << QByteArray("1E4999") << point;
-    QTest::newRow("letters") << QByteArray("abc") << point;
-
-    QTest::newRow("point with comma separator") << QByteArray("6000.5") << comma;
-    QTest::newRow("comma with arabic separator") << QByteArray("6000,5") << QByteArray("\xD9\xAB");
-    QTest::newRow("only spaces") << QByteArray("   ") << point;
-    QTest::newRow("sign alone") << QByteArray("-") << point;
-    QTest::newRow("two signs") << QByteArray("+-5") << point;
-    QTest::newRow("exponent alone") << QByteArray("e5") << point;
-    QTest::newRow("sign and exponent") << QByteArray("-E5") << point;
-    QTest::newRow("two separators") << QByteArray("1.2.3") << point;
-    QTest::newRow("two exponents") << QByteArray("1e2e3") << point;
-    QTest::newRow("1E-5000") << QByteArray("1E-5000") << point;
-    QTest::newRow("1E4933 out of range") << QByteArray("1E4933") << point;
-    QTest::newRow("tiny digits, large exponent") << QByteArray("0.0001e4999") << point;
-    QTest::newRow("largest rounded up") << QByteArray("1.18973149535723176509e4932") << point;
-    QTest::newRow("tab") << QByteArray("\t5") << point;
-    QTest::newRow("no-break space") << QByteArray("\xC2\xA0"
-                                                  "5")
-                                    << point;
-    QTest::newRow("trailing letter") << QByteArray("5 x") << point;
-    QTest::newRow("NUL inside") << QByteArray("5\0"
-                                              "0",
-                                              3)
-                                << point;
-    QTest::newRow("NUL after") << QByteArray("5\0", 2) << point;
-    QTest::newRow("arabic-indic digits") << QByteArray("\xD9\xA6\xD9\xA0") << point;
-    QTest::newRow("fullwidth digit") << QByteArray("\xEF\xBC\x96") << point;
-    QTest::newRow("infinity") << QByteArray("inf") << point;
-    QTest::newRow("nan") << QByteArray("nan") << point;
-    QTest::newRow("hexadecimal float") << QByteArray("0x1p3") << point;
-    QTest::newRow("first byte of a two-byte separator") << QByteArray("6\xD9"
-                                                                      "25")
-                                                        << QByteArray("\xD9\xAB");
+    for (const numeric_cases::RefusedLengthText &row : numeric_cases::refusedLengthTexts)
+        QTest::newRow(row.name) << bytes(row.text) << bytes(row.separator);
 }
 
 void LengthTextTest::refusedTexts()

@@ -4,6 +4,7 @@
 #include "Catalogue.h"
 #include "GlibcReference.h"
 #include "Numeric.h"
+#include "cases/WeightCases.h"
 
 #include <QtTest>
 
@@ -19,6 +20,11 @@ namespace {
 std::string_view view(const QByteArray &bytes)
 {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray bytes(std::string_view text)
+{
+    return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
 long double massOf(const QByteArray &designation)
@@ -54,7 +60,6 @@ QByteArray overflowMessage(long double massPerMetre, long double length, std::in
 }
 
 constexpr long double largest = std::numeric_limits<long double>::max();
-constexpr long double smallestSubnormal = 0x1p-16445L;
 
 // A value whose exact decimal has 19 significant digits, the last a 5: halfway between two
 // 18-digit forms. It is i + f with f = odd / 2^j (j decimals ending in 5) and i of 19 - j
@@ -97,59 +102,11 @@ void WeightTest::calculation_data()
     QTest::addColumn<QByteArray>("separator");
     QTest::addColumn<QByteArray>("caption");
 
-    const QByteArray sq40 = "SQ 40  t=3";
-    const QByteArray sq50 = "SQ 50  t=3";
-    const QByteArray sq140 = "SQ 140  t=10";
-    const QByteArray point = ".";
-    QTest::newRow("start-up values, padded")
-        << sq40 << QByteArray("0") << QByteArray("1") << point << QByteArray(" 0.0 kg");
-    QTest::newRow("20.46 to one decimal")
-        << sq40 << QByteArray("6000") << QByteArray("1") << point << QByteArray("20.5 kg");
-    QTest::newRow("below 10: one space")
-        << sq40 << QByteArray("1000") << QByteArray("1") << point << QByteArray(" 3.4 kg");
-    QTest::newRow("longer than 4, not cut")
-        << sq40 << QByteArray("6000") << QByteArray("5") << point << QByteArray("102.3 kg");
-    QTest::newRow("a hair below 4.35 rounds up via 18 digits")
-        << sq50 << QByteArray("1000") << QByteArray("1") << point << QByteArray(" 4.4 kg");
-    QTest::newRow("exact half 0.25 away from zero")
-        << sq140 << QByteArray("6.25") << QByteArray("1") << point << QByteArray(" 0.3 kg");
-    QTest::newRow("exact half 0.75 away from zero")
-        << sq140 << QByteArray("18.75") << QByteArray("1") << point << QByteArray(" 0.8 kg");
-    QTest::newRow("exact half -0.25 away from zero")
-        << sq140 << QByteArray("6.25") << QByteArray("-1") << point << QByteArray("-0.3 kg");
-    QTest::newRow("carry adds an integer digit")
-        << sq40 << QByteArray("29325") << QByteArray("1") << point << QByteArray("100.0 kg");
-    QTest::newRow("large weight") << sq140 << QByteArray("12000") << QByteArray("25") << point
-                                  << QByteArray("12000.0 kg");
-    QTest::newRow("negative quantity")
-        << sq40 << QByteArray("6000") << QByteArray("-1") << point << QByteArray("-20.5 kg");
-    QTest::newRow("negative zero length")
-        << sq40 << QByteArray("-0") << QByteArray("1") << point << QByteArray("-0.0 kg");
-    QTest::newRow("zero times negative quantity")
-        << sq40 << QByteArray("0") << QByteArray("-1") << point << QByteArray("-0.0 kg");
-    QTest::newRow("negative zero times negative quantity")
-        << sq40 << QByteArray("-0") << QByteArray("-1") << point << QByteArray(" 0.0 kg");
-    QTest::newRow("zero quantity")
-        << sq40 << QByteArray("6000") << QByteArray("0") << point << QByteArray(" 0.0 kg");
-    QTest::newRow("negative length, zero quantity")
-        << sq40 << QByteArray("-6000") << QByteArray("0") << point << QByteArray("-0.0 kg");
-    QTest::newRow("0.0341 rounds to zero")
-        << sq40 << QByteArray("10") << QByteArray("1") << point << QByteArray(" 0.0 kg");
-    QTest::newRow("small negative weight rounds to -0.0")
-        << sq40 << QByteArray("-10") << QByteArray("1") << point << QByteArray("-0.0 kg");
-    QTest::newRow("scientific form")
-        << sq40 << QByteArray("1E40") << QByteArray("1") << point << QByteArray(" 3.4E+0037 kg");
-    QTest::newRow("comma separator, point in the weight")
-        << sq40 << QByteArray("6000,5") << QByteArray("1") << QByteArray(",")
-        << QByteArray("20.5 kg");
-    QTest::newRow("hexadecimal quantity") << QByteArray("REC 100x50  t=5") << QByteArray("6000")
-                                          << QByteArray("$4") << point << QByteArray("259.2 kg");
-    QTest::newRow("largest quantity") << sq40 << QByteArray("1000") << QByteArray("2147483647")
-                                      << point << QByteArray("7322919236.3 kg");
-    QTest::newRow("smallest quantity") << sq40 << QByteArray("1000") << QByteArray("-2147483648")
-                                       << point << QByteArray("-7322919239.7 kg");
-    QTest::newRow("largest round section") << QByteArray("D 355.6  t=20") << QByteArray("12000")
-                                           << QByteArray("3") << point << QByteArray("5976.0 kg");
+    for (const numeric_cases::CalculationCase &row : numeric_cases::calculationCases) {
+        QTest::newRow(row.name) << bytes(row.designation) << bytes(row.lengthText)
+                                << bytes(row.quantityText) << bytes(row.separator)
+                                << bytes(row.caption);
+    }
 }
 
 void WeightTest::calculation()
@@ -169,12 +126,8 @@ void WeightTest::overflowingProducts_data()
     QTest::addColumn<qint32>("quantity");
 
     // The length text is valid; only the product leaves the 80-bit range.
-    QTest::newRow("40 kg/m x 1E4931 mm: mass x length") << 40.0L << QByteArray("1E4931") << 1;
-    QTest::newRow("negative length: mass x length") << 40.0L << QByteArray("-1E4931") << 1;
-    QTest::newRow("x quantity") << 1.99L << QByteArray("1E4932") << 2;
-    QTest::newRow("x negative quantity") << 1.99L << QByteArray("1E4932") << -1000;
-    QTest::newRow("x smallest quantity")
-        << 3.41L << QByteArray("1E4925") << std::numeric_limits<qint32>::min();
+    for (const numeric_cases::OverflowCase &row : numeric_cases::overflowCases)
+        QTest::newRow(row.name) << row.massPerMetre << bytes(row.lengthText) << row.quantity;
 }
 
 void WeightTest::overflowingProducts()
@@ -207,49 +160,8 @@ void WeightTest::resultText_data()
     QTest::addColumn<long double>("weight");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("zero") << 0.0L << QByteArray(" 0.0");
-    QTest::newRow("negative zero") << -0.0L << QByteArray("-0.0");
-    QTest::newRow("smallest subnormal") << smallestSubnormal << QByteArray(" 0.0");
-    QTest::newRow("negative smallest subnormal") << -smallestSubnormal << QByteArray("-0.0");
-    QTest::newRow("0.05 rounds up") << 0.05L << QByteArray(" 0.1");
-    QTest::newRow("-0.05 rounds away from zero") << -0.05L << QByteArray("-0.1");
-    QTest::newRow("0.04999 rounds down") << 0.04999L << QByteArray(" 0.0");
-    QTest::newRow("a hair below 0.05 whose 18 digits are 0.05")
-        << 0.04999999999999999999L << QByteArray(" 0.1");
-    QTest::newRow("18 digits below 0.05") << 0.0499999999999999999L << QByteArray(" 0.0");
-    QTest::newRow("9.95 carries to a new digit") << 9.95L << QByteArray("10.0");
-    QTest::newRow("99.95 carries to a new digit") << 99.95L << QByteArray("100.0");
-    QTest::newRow("999999.95") << 999999.95L << QByteArray("1000000.0");
-    QTest::newRow("no rounding needed") << 12000.0L << QByteArray("12000.0");
-    QTest::newRow("16 integer digits") << 1234567890123456.75L << QByteArray("1234567890123456.8");
-    QTest::newRow("17 integer digits, decimal kept")
-        << 99999999999999999.5L << QByteArray("99999999999999999.5");
-    QTest::newRow("10^17") << 1e17L << QByteArray("100000000000000000.0");
-    QTest::newRow("beyond 10^17: decimal is 0")
-        << 123456789012345678.75L << QByteArray("123456789012345679.0");
-    QTest::newRow("beyond 10^18: zeros after 18 digits")
-        << 123456789012345678901.0L << QByteArray("123456789012345679000.0");
-    QTest::newRow("18-digit tie to even carries")
-        << 999999999999999999.5L << QByteArray("1000000000000000000.0");
-    QTest::newRow("18-digit tie to even stays")
-        << 1000000000000000005.0L << QByteArray("1000000000000000000.0");
-    QTest::newRow("16 integer digits, exact .25 rounds up")
-        << 1234567890123456.25L << QByteArray("1234567890123456.3");
-    QTest::newRow("largest below 2^120")
-        << (0x1p120L - 0x1p56L) << QByteArray("1329227995784915870000000000000000000.0");
-    QTest::newRow("negative, largest below 2^120")
-        << -(0x1p120L - 0x1p56L) << QByteArray("-1329227995784915870000000000000000000.0");
-    QTest::newRow("2^120 switches to scientific") << 0x1p120L << QByteArray(" 1.3E+0036");
-    QTest::newRow("-2^120") << -0x1p120L << QByteArray("-1.3E+0036");
-    QTest::newRow("second digit rounded up on a third 5") << 1.25e37L << QByteArray(" 1.3E+0037");
-    QTest::newRow("second digit kept below a third 5") << 1.2499e37L << QByteArray(" 1.2E+0037");
-    QTest::newRow("carry out of the first digit") << 9.96e40L << QByteArray(" 1.0E+0041");
-    QTest::newRow("9.95E40 carries too") << 9.95e40L << QByteArray(" 1.0E+0041");
-    QTest::newRow("9.94E40 does not") << 9.94e40L << QByteArray(" 9.9E+0040");
-    QTest::newRow("3.41E37") << 3.41e37L << QByteArray(" 3.4E+0037");
-    QTest::newRow("four-digit exponent") << 5e999L << QByteArray(" 5.0E+0999");
-    QTest::newRow("largest") << largest << QByteArray(" 1.2E+4932");
-    QTest::newRow("negative largest") << -largest << QByteArray("-1.2E+4932");
+    for (const numeric_cases::WeightTextCase &row : numeric_cases::weightTextCases)
+        QTest::newRow(row.name) << row.weight << bytes(row.text);
 }
 
 void WeightTest::resultText()

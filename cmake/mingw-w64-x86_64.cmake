@@ -1,0 +1,30 @@
+# Cross build for Windows x64 with Debian's MinGW-w64 GCC (g++-mingw-w64-x86-64-posix), whose
+# `long double` is the x87 80-bit format, as the numeric core needs. Only the parts without Qt
+# build this way: configure with the windows, the benchmarks, the tools and the Qt tests off,
+#   cmake --preset windows-numeric    (or by hand:)
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#     -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DTUBE_WEIGHT_BUILD_TOOLS=OFF \
+#     -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
+# The programs link libgcc, libstdc++ and winpthreads statically, so they run without DLLs
+# beside them. When Wine is installed (Debian's wine64 puts it outside the PATH), CTest runs the
+# test programs under it; set WINEPREFIX to a scratch folder and WINEDEBUG=-all.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(tube_weight_mingw_triple x86_64-w64-mingw32)
+set(CMAKE_CXX_COMPILER ${tube_weight_mingw_triple}-g++-posix)
+set(CMAKE_RC_COMPILER ${tube_weight_mingw_triple}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${tube_weight_mingw_triple})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+find_program(TUBE_WEIGHT_WINE NAMES wine64 wine PATHS /usr/lib/wine /usr/lib64/wine
+  DOC "Wine, to run the cross-built test programs")
+if(TUBE_WEIGHT_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${TUBE_WEIGHT_WINE})
+endif()

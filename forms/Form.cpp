@@ -1,8 +1,10 @@
 #include "forms/Form.h"
 
+#include "forms/Announcer.h"
 #include "forms/Application.h"
 #include "forms/Bevel.h"
 #include "forms/Fonts.h"
+#include "forms/FormAccessibility.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 
@@ -23,6 +25,7 @@ constexpr Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTit
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 {
+    FormAccessibility::install();
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -84,6 +87,25 @@ void Form::bringToFront(QWidget *control)
     // QWidget::raise moves the widget to the end of its parent's children, the stacking order.
     control->raise();
     raiseInputControls();
+}
+
+bool Form::isCovered(const QWidget *control) const
+{
+    const QList<QWidget *> list = drawingList();
+    const qsizetype place = list.indexOf(const_cast<QWidget *>(control));
+    if (place < 0)
+        return false;
+    return std::any_of(list.begin() + place + 1, list.end(), [control](const QWidget *above) {
+        return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
+               above->geometry().contains(control->geometry());
+    });
+}
+
+void Form::announce(const QString &text)
+{
+    if (m_announcer == nullptr)
+        m_announcer = new Announcer(this);
+    m_announcer->announce(text);
 }
 
 void Form::raiseInputControls()
@@ -162,11 +184,7 @@ void Form::startDecodingShownPictures()
         auto *box = qobject_cast<PictureBox *>(drawn[i]);
         if (box == nullptr || box->isHidden())
             continue;
-        const bool covered = std::any_of(drawn.begin() + i + 1, drawn.end(), [box](QWidget *above) {
-            return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
-                   above->geometry().contains(box->geometry());
-        });
-        if (covered)
+        if (isCovered(box))
             continue;
         if (const std::optional<PictureRequest> request = box->pendingRequest()) {
             Job job{*request, {}};

@@ -9,6 +9,8 @@ class QEventLoop;
 
 namespace forms {
 
+class Announcer;
+
 // A window. Derive each window class from it; its controls come from a .ui file whose top-level
 // widget is of this class (so setupUi receives the window itself).
 //
@@ -28,6 +30,9 @@ namespace forms {
 //   polishes the window and lays out its captions; each box takes its picture when it paints.
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop.
+// - Screen readers: the main window is a frame and every other window a dialog; a control the
+//   program hid or marked decorative is left out, a control wholly covered by a picture is not
+//   showing (see FormAccessibility); announce() has a text spoken (see Announcer).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -62,6 +67,13 @@ public:
     // it covers the others where they overlap, and keeps every input control above it. Nothing
     // changes when it already is last.
     void bringToFront(QWidget *control);
+    // True when `control`, a non-windowed child of this window, lies wholly beneath a later
+    // non-windowed control that is not hidden and paints every pixel of its box (an opaque
+    // picture), so nothing of it can be seen.
+    bool isCovered(const QWidget *control) const;
+
+    // Has a screen reader speak `text` now, wherever the focus is (see Announcer).
+    void announce(const QString &text);
 
     // Shows the window application-modal and returns when it is closed (closing only hides it).
     // The window that was active before gets the activation back if this window was still the
@@ -83,6 +95,7 @@ private:
 
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
+    Announcer *m_announcer = nullptr; // made by the first announce()
     bool m_wasActiveWhenHidden = false;
     std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
 };

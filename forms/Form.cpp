@@ -8,6 +8,7 @@
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 
@@ -87,6 +88,7 @@ void Form::bringToFront(QWidget *control)
     // QWidget::raise moves the widget to the end of its parent's children, the stacking order.
     control->raise();
     raiseInputControls();
+    reportCoveringChanges();
 }
 
 bool Form::isCovered(const QWidget *control) const
@@ -99,6 +101,25 @@ bool Form::isCovered(const QWidget *control) const
         return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
                above->geometry().contains(control->geometry());
     });
+}
+
+void Form::reportCoveringChanges()
+{
+    const QList<QWidget *> list = drawingList();
+    QSet<const QWidget *> covered;
+    for (const QWidget *control : list) {
+        if (isCovered(control))
+            covered.insert(control);
+    }
+    for (QWidget *control : list) {
+        const bool nowCovered = covered.contains(control);
+        if (nowCovered == m_covered.contains(control) || !control->isVisible())
+            continue;
+        QAccessibleEvent showing(control,
+                                 nowCovered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
+    }
+    m_covered = covered;
 }
 
 void Form::announce(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <future>
@@ -30,9 +31,10 @@ class Announcer;
 //   polishes the window and lays out its captions; each box takes its picture when it paints.
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop.
-// - Screen readers: the main window is a frame and every other window a dialog; a control the
-//   program hid or marked decorative is left out, a control wholly covered by a picture is not
-//   showing (see FormAccessibility); announce() has a text spoken (see Announcer).
+// - Screen readers: a window is a frame; a control the program hid or marked decorative is left
+//   out, a control wholly covered by a picture is not showing, and bringToFront tells screen
+//   readers which controls it covered or uncovered (see FormAccessibility); announce() has a
+//   text spoken (see Announcer).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -89,6 +91,9 @@ protected:
 
 private:
     void raiseInputControls();
+    // Tells screen readers of each non-windowed control that became covered (no longer showing)
+    // or uncovered (showing again) since the last call.
+    void reportCoveringChanges();
     // Starts decoding, on one worker thread, what the picture boxes that the window's next
     // painting draws will need (see PictureBox::pendingRequest).
     void startDecodingShownPictures();
@@ -96,6 +101,7 @@ private:
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
     Announcer *m_announcer = nullptr; // made by the first announce()
+    QSet<const QWidget *> m_covered;  // the covered controls, as last reported
     bool m_wasActiveWhenHidden = false;
     std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
 };

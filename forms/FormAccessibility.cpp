@@ -1,6 +1,5 @@
 #include "forms/FormAccessibility.h"
 
-#include "forms/Application.h"
 #include "forms/Form.h"
 
 namespace forms {
@@ -28,13 +27,6 @@ bool FormAccessibility::isPresented(const QWidget *control)
 {
     return !control->isWindow() && !control->isHidden() &&
            !control->property("decorative").toBool();
-}
-
-QAccessible::Role FormAccessibility::role() const
-{
-    const Application *application = Application::instance();
-    const bool mainWindow = application != nullptr && application->mainForm() == widget();
-    return mainWindow ? QAccessible::Window : QAccessible::Dialog;
 }
 
 QList<QWidget *> FormAccessibility::presentedControls() const

@@ -8,10 +8,10 @@ class Form;
 
 // What a screen reader reads of a window (a Form), installed for every Form by the Form itself.
 //
-// - Role: the application's main window is a frame (QAccessible::Window); every other window is
-//   a dialog (QAccessible::Dialog), as the portfolio window opened modally from it is. Qt's own
-//   interface gives a plain QWidget window the role of a filler, whose title a screen reader
-//   does not read.
+// - Role: a frame (QAccessible::Window), whose title a screen reader reads; Qt's own interface
+//   gives a plain QWidget window the role of a filler. Also a window shown modally is a frame,
+//   not a dialog: a screen reader speaks a dialog's title and every label in it (a whole
+//   gallery) before each notification from inside it.
 // - Children: the window's controls, except those a screen reader should not meet: a control the
 //   program has hidden (such as the hidden gallery index box; a control hidden only because its
 //   window is hidden still counts) and a control marked decorative (its `decorative` property is
@@ -26,7 +26,6 @@ public:
     // True when a screen reader should meet `control`, a child of a window (see above).
     static bool isPresented(const QWidget *control);
 
-    QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

@@ -7,7 +7,7 @@ race for a display number), turns accessibility on the way a screen reader does 
 IsEnabled property, before the program starts), starts the program, drives it with real X input
 (xdotool) and reads the bus with pyatspi, as a screen reader does:
 
-  - the windows are a frame (calculator), a dialog (portfolio) and a dialog (error report);
+  - the windows are frames (calculator, portfolio) and a dialog (error report);
   - a Tab round visits each focus stop once, each with a role and a name that contains the
     caption shown beside or on it; the hidden gallery index and the "L" are not in the tree;
   - after "Calc." the result label's name and text hold the weight, and a notification is shown
@@ -31,7 +31,7 @@ import unittest
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -138,7 +138,10 @@ def click(accessible):
 class EventLog:
     """The bus events a screen reader listens to, in order of arrival."""
 
-    kinds = ("object:state-changed:showing", "object:state-changed:focused")
+    # What Orca listens to; the program sends only the events someone listens to, and the bus
+    # library updates what it keeps from them.
+    kinds = ("object:state-changed", "object:property-change", "object:children-changed",
+             "object:text-changed", "window")
 
     def __init__(self):
         self.events = []
@@ -194,6 +197,10 @@ class ScreenReaderBusTest(unittest.TestCase):
 
         cls.application, cls.calculator = wait_for("the calculator window on the bus",
                                                    calculator_frame)
+        # Keep what was read, states included, and follow the program's events to update it, as
+        # a screen reader's bus library does: a change the program does not announce stays
+        # unseen.
+        Atspi.Accessible.set_cache_mask(cls.application, Atspi.Cache.ALL)
 
     @classmethod
     def tearDownClass(cls):
@@ -293,9 +300,12 @@ class ScreenReaderBusTest(unittest.TestCase):
             child for child in self.application
             if child is not None and child.getRole() == pyatspi.ROLE_DIALOG
             and is_showing(child) and child.name != "Resume"])[0]
+        message = "'abc' is not a valid floating point value."
         readable = [text_of(child) for child in descendants(report)
                     if "Text" in pyatspi.listInterfaces(child)]
-        self.assertIn("'abc' is not a valid floating point value.", readable)
+        self.assertIn(message, readable)
+        # What a screen reader speaks as the dialog opens: its title, role and description.
+        self.assertEqual(report.description, message)
         ok = self.control(report, pyatspi.ROLE_PUSH_BUTTON, "OK")
         wait_for("the focus on OK", lambda: pyatspi.STATE_FOCUSED in states(ok))
         xdotool("key", "Return")
@@ -311,15 +321,24 @@ class ScreenReaderBusTest(unittest.TestCase):
     def test_5_portfolio_next_is_announced(self):
         click(self.control(self.calculator, pyatspi.ROLE_PUSH_BUTTON, "KORVEL"))
         portfolio = self.window_named("Resume")
-        self.assertEqual(portfolio.getRole(), pyatspi.ROLE_DIALOG)
+        self.assertEqual(portfolio.getRole(), pyatspi.ROLE_FRAME)
         names = [child.name for child in descendants(portfolio)]
         self.assertNotIn("Gallery index", names)  # the hidden index box
+        # The grid's labels, read (and so cached by the bus library) while they are showing.
+        grid_labels = [child for child in descendants(portfolio)
+                       if child.getRole() == pyatspi.ROLE_LABEL and child.name in (
+                           "( Drag Chain )", "( Ducting )", "( 3D Drawing )")]
+        self.assertEqual(len(grid_labels), 3)
+        self.assertTrue(all(is_showing(label) for label in grid_labels))
 
         since = self.log.mark()
         click(self.control(portfolio, pyatspi.ROLE_PUSH_BUTTON, "Next entry"))
         spoken = wait_for("a notification carrying entry 1",
                           lambda: self.log.shown_notifications(since))
         self.assertEqual(spoken, ["طراحي نوار نقاله ( Belt conveyor )"])
+        # The enlarged picture covers the grid: its labels stop showing, and say so.
+        wait_for("the grid's labels to stop showing",
+                 lambda: not any(is_showing(label) for label in grid_labels))
 
         since = self.log.mark()
         click(self.control(portfolio, pyatspi.ROLE_PUSH_BUTTON, "Next entry"))
@@ -333,11 +352,6 @@ class ScreenReaderBusTest(unittest.TestCase):
             and child.name == "( Screw Conveyor )" and is_showing(child)])
         self.assertEqual(len(showing_subtitles), 1)
         self.assertEqual(center_of(showing_subtitles[0])[1] < center_of(portfolio)[1], True)
-        covered = [child.name for child in descendants(portfolio)
-                   if child.getRole() == pyatspi.ROLE_LABEL and child.name == "( Drag Chain )"]
-        self.assertEqual(len(covered), 1)
-        self.assertFalse(any(is_showing(child) for child in descendants(portfolio)
-                             if child.name == "( Drag Chain )"))
 
     def test_6_persian_titles_carry_their_language(self):
         portfolio = self.window_named("Resume")

@@ -3,8 +3,10 @@
 
 Run inside its own D-Bus session (dbus-run-session): at-spi2-core's bus launcher and registry
 start on demand there. The test starts its own X server (Xvfb -displayfd, so parallel runs never
-race for a display number), turns accessibility on the way a screen reader does (the bus's
-IsEnabled property, before the program starts), starts the program, drives it with real X input
+race for a display number), starts the accessibility bus with accessibility off, starts the
+program, waits for its window, and only then turns accessibility on the way a screen reader
+starting up does (the bus's IsEnabled property): the program must reach a screen reader started
+after it. It drives the program with real X input
 (xdotool) and reads the bus with pyatspi, as a screen reader does:
 
   - the windows are frames (calculator, portfolio) and a dialog (error report);
@@ -56,12 +58,22 @@ def start_xvfb():
     return server, ":" + number.decode().strip()
 
 
-def enable_accessibility():
-    """Sets the bus's IsEnabled, as a screen reader does when it starts."""
+def set_accessibility(enabled):
+    """Sets the bus's IsEnabled and ScreenReaderEnabled, as a screen reader does when it starts
+    (True) and as a desktop without one has them (False). Starts the accessibility bus."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 20000, None)
+    for status in ("IsEnabled", "ScreenReaderEnabled"):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", status,
+                                             GLib.Variant("b", enabled))),
+                      None, Gio.DBusCallFlags.NONE, 20000, None)
+
+
+def stop(process):
+    """Ends `process` (SIGTERM) unless it has ended, and waits for it."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+    process.wait(timeout=WATCHDOG_SECONDS)
 
 
 def pump_events():
@@ -175,13 +187,25 @@ class ScreenReaderBusTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # Class cleanups run, last added first, also when the set-up fails half way.
         cls.xvfb, display = start_xvfb()
+        cls.addClassCleanup(stop, cls.xvfb)
         os.environ["DISPLAY"] = display
-        enable_accessibility()
-        cls.log = EventLog()
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        environment.pop("QT_ACCESSIBILITY", None)
+        # A desktop whose accessibility bus runs, with no screen reader yet.
+        set_accessibility(False)
         cls.program = subprocess.Popen([PROGRAM], env=environment)
+        cls.addClassCleanup(stop, cls.program)
+        # The screen reader starts after the program's window is up.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^Structural  Tube Weight$"], check=True, stdout=subprocess.DEVNULL,
+                       timeout=WATCHDOG_SECONDS)
+        set_accessibility(True)
+        cls.log = EventLog()
+        cls.addClassCleanup(pyatspi.Registry.deregisterEventListener, cls.log.record,
+                            *EventLog.kinds)
         desktop = pyatspi.Registry.getDesktop(0)
         program_name = os.path.basename(PROGRAM)
 
@@ -195,25 +219,18 @@ class ScreenReaderBusTest(unittest.TestCase):
                         return application, window
             return None
 
-        cls.application, cls.calculator = wait_for("the calculator window on the bus",
-                                                   calculator_frame)
+        cls.application, cls.calculator = wait_for(
+            "the calculator window on the bus (a screen reader started after the program)",
+            calculator_frame)
         # Keep what was read, states included, and follow the program's events to update it, as
         # a screen reader's bus library does: a change the program does not announce stays
         # unseen.
         Atspi.Accessible.set_cache_mask(cls.application, Atspi.Cache.ALL)
 
-    @classmethod
-    def tearDownClass(cls):
-        pyatspi.Registry.deregisterEventListener(cls.log.record, *EventLog.kinds)
-        still_running = cls.program.poll() is None
-        if still_running:
-            cls.program.send_signal(signal.SIGTERM)
-            cls.program.wait(timeout=WATCHDOG_SECONDS)
-        cls.xvfb.terminate()
-        cls.xvfb.wait(timeout=WATCHDOG_SECONDS)
-        if not still_running:
-            raise AssertionError("the program ended during the test with code %s"
-                                 % cls.program.returncode)
+    def test_9_program_still_runs(self):
+        # Last: nothing in the walk ended the program (a sanitizer report ends it at once).
+        self.assertIsNone(self.program.poll(), "the program ended with code %s"
+                          % self.program.returncode)
 
     def control(self, window, role, name=None, showing=True):
         """The one object of `role` (named `name`, when given) in `window`."""

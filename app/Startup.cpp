@@ -8,6 +8,11 @@
 
 #include <QIcon>
 
+void prepareStartUp()
+{
+    forms::Application::keepScreenReaderBridgeOn();
+}
+
 void startUp(forms::Application &application)
 {
     // A refused text may contain NUL characters, where what() would end the message: the error

@@ -4,6 +4,11 @@ namespace forms {
 class Application;
 }
 
+// Before the application object exists: what Qt reads while the application object is made. The
+// bridge to screen readers stays on, so that a screen reader started after the program reaches
+// it too.
+void prepareStartUp();
+
 // Start-up, after the application object exists: tells the error report how to read the numeric
 // core's errors (their whole message, NUL characters included), sets the program icon, creates
 // the windows (each window's process-wide reference is set before its construction begins; the

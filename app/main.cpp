@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareStartUp();
     forms::Application application(argc, argv);
     startUp(application);
     forms::Application::exec();

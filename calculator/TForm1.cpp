@@ -166,6 +166,8 @@ void TForm1::BitBtn1Click(QObject *)
     m_calculation.calculate();
     ui->Label7->setCaption(
         QString::fromStdString(numeric::weightCaption(m_calculation.resultText)));
+    // The weight appears away from the focus (on "Calc."): have a screen reader speak it.
+    announce(ui->Label7->accessibleName() + QLatin1Char(' ') + ui->Label7->caption().trimmed());
 }
 
 void TForm1::BitBtn2Click(QObject *)

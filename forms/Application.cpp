@@ -70,6 +70,12 @@ private:
 
 } // namespace
 
+void Application::keepScreenReaderBridgeOn()
+{
+    // Read by Qt's bridge to the accessibility bus when it starts, with the application object.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv), m_desktopFont(QApplication::font())
 {

@@ -59,6 +59,13 @@ public:
     // The running application object, or nullptr when it is a plain QApplication.
     static Application *instance();
 
+    // Call before the application object exists: keeps Qt's bridge to screen readers on, also
+    // when no screen reader runs yet. Qt 6.4 asks the accessibility bus only once, while the
+    // application object is made, whether a screen reader runs; without this, a screen reader
+    // started after the program never reaches it. Costs about 2 ms of processor time at start-up
+    // and a few messages to the accessibility bus (see bench/README.md).
+    static void keepScreenReaderBridgeOn();
+
     // The font that was the default before this application object made the classic forms'
     // default font its own: the desktop's. With a plain QApplication, its default font.
     static QFont desktopFont();

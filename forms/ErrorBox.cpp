@@ -152,6 +152,8 @@ ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent
     setModal(true);
     setFont(Application::desktopFont()); // a message box of the desktop, not of the forms
     setSizeGripEnabled(false);
+    // A screen reader speaks a dialog's description when the dialog opens: the report's text.
+    setAccessibleDescription(m_text);
 
     m_iconLabel = new QLabel(this);
     m_iconLabel->setObjectName(QStringLiteral("icon"));

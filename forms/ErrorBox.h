@@ -21,6 +21,7 @@ namespace forms {
 // Only the part of a text that fits on the screen is ever laid out to size the box, and the view
 // lays out only the paragraphs it shows, so a report of any length appears at once. (A paragraph
 // of more than 4,096 characters is shown in pieces, each starting a line of its own.)
+// Screen readers read the text in the view, and speak it as the box's description when it opens.
 class ErrorBox : public QDialog
 {
     Q_OBJECT

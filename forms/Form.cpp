@@ -1,11 +1,14 @@
 #include "forms/Form.h"
 
+#include "forms/Announcer.h"
 #include "forms/Application.h"
 #include "forms/Bevel.h"
 #include "forms/Fonts.h"
+#include "forms/FormAccessibility.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 
@@ -23,6 +26,7 @@ constexpr Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTit
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 {
+    FormAccessibility::install();
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -84,6 +88,45 @@ void Form::bringToFront(QWidget *control)
     // QWidget::raise moves the widget to the end of its parent's children, the stacking order.
     control->raise();
     raiseInputControls();
+    reportCoveringChanges();
+}
+
+bool Form::isCovered(const QWidget *control) const
+{
+    const QList<QWidget *> list = drawingList();
+    const qsizetype place = list.indexOf(const_cast<QWidget *>(control));
+    if (place < 0)
+        return false;
+    return std::any_of(list.begin() + place + 1, list.end(), [control](const QWidget *above) {
+        return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
+               above->geometry().contains(control->geometry());
+    });
+}
+
+void Form::reportCoveringChanges()
+{
+    const QList<QWidget *> list = drawingList();
+    QSet<const QWidget *> covered;
+    for (const QWidget *control : list) {
+        if (isCovered(control))
+            covered.insert(control);
+    }
+    for (QWidget *control : list) {
+        const bool nowCovered = covered.contains(control);
+        if (nowCovered == m_covered.contains(control) || !control->isVisible())
+            continue;
+        QAccessibleEvent showing(control,
+                                 nowCovered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
+    }
+    m_covered = covered;
+}
+
+void Form::announce(const QString &text)
+{
+    if (m_announcer == nullptr)
+        m_announcer = new Announcer(this);
+    m_announcer->announce(text);
 }
 
 void Form::raiseInputControls()
@@ -162,11 +205,7 @@ void Form::startDecodingShownPictures()
         auto *box = qobject_cast<PictureBox *>(drawn[i]);
         if (box == nullptr || box->isHidden())
             continue;
-        const bool covered = std::any_of(drawn.begin() + i + 1, drawn.end(), [box](QWidget *above) {
-            return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
-                   above->geometry().contains(box->geometry());
-        });
-        if (covered)
+        if (isCovered(box))
             continue;
         if (const std::optional<PictureRequest> request = box->pendingRequest()) {
             Job job{*request, {}};

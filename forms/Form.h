@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <future>
@@ -8,6 +9,8 @@
 class QEventLoop;
 
 namespace forms {
+
+class Announcer;
 
 // A window. Derive each window class from it; its controls come from a .ui file whose top-level
 // widget is of this class (so setupUi receives the window itself).
@@ -28,6 +31,10 @@ namespace forms {
 //   polishes the window and lays out its captions; each box takes its picture when it paints.
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop.
+// - Screen readers: a window is a frame; a control the program hid or marked decorative is left
+//   out, a control wholly covered by a picture is not showing, and bringToFront tells screen
+//   readers which controls it covered or uncovered (see FormAccessibility); announce() has a
+//   text spoken (see Announcer).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -62,6 +69,13 @@ public:
     // it covers the others where they overlap, and keeps every input control above it. Nothing
     // changes when it already is last.
     void bringToFront(QWidget *control);
+    // True when `control`, a non-windowed child of this window, lies wholly beneath a later
+    // non-windowed control that is not hidden and paints every pixel of its box (an opaque
+    // picture), so nothing of it can be seen.
+    bool isCovered(const QWidget *control) const;
+
+    // Has a screen reader speak `text` now, wherever the focus is (see Announcer).
+    void announce(const QString &text);
 
     // Shows the window application-modal and returns when it is closed (closing only hides it).
     // The window that was active before gets the activation back if this window was still the
@@ -77,12 +91,17 @@ protected:
 
 private:
     void raiseInputControls();
+    // Tells screen readers of each non-windowed control that became covered (no longer showing)
+    // or uncovered (showing again) since the last call.
+    void reportCoveringChanges();
     // Starts decoding, on one worker thread, what the picture boxes that the window's next
     // painting draws will need (see PictureBox::pendingRequest).
     void startDecodingShownPictures();
 
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
+    Announcer *m_announcer = nullptr; // made by the first announce()
+    QSet<const QWidget *> m_covered;  // the covered controls, as last reported
     bool m_wasActiveWhenHidden = false;
     std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
 };

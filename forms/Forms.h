@@ -28,6 +28,8 @@
 //   PictureButton  caption plus a keyed glyph; takes the focus at mouse press and clicks only if
 //                  it then holds the focus; never a default button.
 //   BackgroundDecodedIconEngine  an icon whose picture files decode on a worker thread.
+//   FormAccessibility  what a screen reader reads of a window: frame or dialog, its controls.
+//   Announcer      has a screen reader speak a text (a result) wherever the focus is.
 //
 // Rules the windows rely on:
 //   - Drawing list: picture boxes, labels and bevels stack in creation order beneath every input
@@ -47,6 +49,7 @@
 //     at, and never those an opaque picture wholly covers (see Form, PictureBox, Pictures). The
 //     program icon decodes on a worker thread too (BackgroundDecodedIconEngine).
 
+#include "forms/Announcer.h"
 #include "forms/Application.h"
 #include "forms/BackgroundDecodedIconEngine.h"
 #include "forms/Bevel.h"
@@ -55,6 +58,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
+#include "forms/FormAccessibility.h"
 #include "forms/HandlerBinding.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"

@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGlyphRun>
+#include <QLocale>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -15,22 +16,109 @@ namespace forms {
 
 namespace {
 
-// What a screen reader reads of a Label (see Label.h).
-class LabelAccessibility : public QAccessibleWidget
+// What a screen reader reads of a Label (see Label.h): static text with a text interface, so
+// its caption can be read as text and carry the label's language.
+class LabelAccessibility : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit LabelAccessibility(Label *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    explicit LabelAccessibility(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
     {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto *label = static_cast<const Label *>(widget());
+        const QString caption = label()->caption();
         if (kind == QAccessible::Value)
-            return label->caption();
-        if (kind == QAccessible::Name && label->accessibleName().isEmpty())
-            return label->caption();
+            return caption;
+        if (kind == QAccessible::Name) {
+            const QString name = label()->accessibleName();
+            return name.isEmpty() ? caption : name + QLatin1Char(' ') + caption;
+        }
         return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto *form = qobject_cast<const Form *>(label()->parentWidget());
+            form != nullptr && form->isCovered(label()))
+            state.invisible = true;
+        return state;
+    }
+
+    // The text interface: the caption, read only, with no caret and no selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return label()->caption().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(label()->caption().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    void scrollToSubstring(int, int) override {}
+
+    // One run over the whole caption: its language, when the label has a locale of its own.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        if (offset < 0 || offset > characterCount())
+            *startOffset = *endOffset = -1;
+        if (!label()->testAttribute(Qt::WA_SetLocale))
+            return {};
+        return QStringLiteral("language:%1;").arg(label()->locale().bcp47Name());
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString caption = label()->caption();
+        if (offset < 0 || offset >= caption.size())
+            return {};
+        QTextLayout layout(caption, label()->font());
+        layoutOneLine(layout);
+        const QTextLine line = layout.lineAt(0);
+        const qreal from = line.cursorToX(offset);
+        const qreal to = line.cursorToX(offset + 1);
+        const QRect inLabel(qRound(qMin(from, to)), 0, qMax(1, qRound(qAbs(to - from))),
+                            label()->height());
+        return QRect(label()->mapToGlobal(inLabel.topLeft()), inLabel.size());
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inLabel = label()->mapFromGlobal(point);
+        if (!label()->rect().contains(inLabel))
+            return -1;
+        QTextLayout layout(label()->caption(), label()->font());
+        layoutOneLine(layout);
+        return layout.lineAt(0).xToCursor(inLabel.x());
+    }
+
+private:
+    const Label *label() const { return static_cast<const Label *>(widget()); }
+
+    // Lays the caption out on one line as the label draws it.
+    void layoutOneLine(QTextLayout &layout) const
+    {
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(label()->layoutDirection());
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
     }
 };
 
@@ -60,8 +148,15 @@ Label::Label(QWidget *parent) : QLabel(parent)
 
 void Label::setCaption(const QString &caption)
 {
+    const bool changed = caption != text();
     QLabel::setText(caption);
     sizeToCaption();
+    // QLabel tells screen readers of a new name only while the label has no accessible name;
+    // here the name always holds the caption.
+    if (changed && !accessibleName().isEmpty()) {
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+    }
 }
 
 void Label::setTransparent(bool on)

@@ -23,8 +23,12 @@ namespace forms {
 // - rightToLeft on: right-to-left reading order (neutral characters such as spaces and
 //   parentheses follow the right-to-left direction), the text still starting at the left edge.
 // - fontPixelSize and fontColor give the font's character height and the text colour.
-// - Screen readers read it as static text: its name is its accessible name (or, without one,
-//   its caption) and its value is its caption, so a named result label still gives its text.
+// - Screen readers read it as static text (a label) whose text is its caption, in the language
+//   of the label's own locale when one was set on it (QWidget::setLocale; the Persian captions
+//   say "fa" this way), else without a language. Its name is its caption, preceded by its
+//   accessible name when it has one ("Total weight 2.5 kg"): a named result label still reads
+//   what it shows. A decorative label (decorative on) is left out of its window for screen
+//   readers; a label wholly covered by a picture is not showing (see FormAccessibility).
 // Set the text with setCaption: QLabel::setText is hidden because it would not resize.
 class Label : public QLabel
 {
@@ -34,6 +38,7 @@ class Label : public QLabel
     Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft)
     Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(bool decorative READ decorative WRITE setDecorative)
 
 public:
     explicit Label(QWidget *parent = nullptr);
@@ -50,6 +55,8 @@ public:
     void setFontPixelSize(int pixels);
     QColor fontColor() const;
     void setFontColor(const QColor &color);
+    bool decorative() const { return m_decorative; }
+    void setDecorative(bool on) { m_decorative = on; }
 
 protected:
     bool event(QEvent *event) override;
@@ -64,6 +71,7 @@ private:
     int captionHeight(const QFontMetrics &metrics) const;
 
     bool m_sizePending = false;
+    bool m_decorative = false;
 };
 
 } // namespace forms

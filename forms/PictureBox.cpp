@@ -1,5 +1,8 @@
 #include "forms/PictureBox.h"
 
+#include "forms/Form.h"
+
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,8 +11,40 @@
 
 namespace forms {
 
+namespace {
+
+// What a screen reader reads of a PictureBox (see PictureBox.h).
+class PictureBoxAccessibility : public QAccessibleWidget
+{
+public:
+    explicit PictureBoxAccessibility(PictureBox *box) : QAccessibleWidget(box, QAccessible::Graphic)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const auto *form = qobject_cast<const Form *>(widget()->parentWidget());
+            form != nullptr && form->isCovered(widget()))
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *pictureBoxAccessibility(const QString &, QObject *object)
+{
+    if (auto *box = qobject_cast<PictureBox *>(object))
+        return new PictureBoxAccessibility(box);
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(pictureBoxAccessibility), true);
+    Q_UNUSED(accessibilityInstalled);
     setFocusPolicy(Qt::NoFocus);
 }
 

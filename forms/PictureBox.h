@@ -21,7 +21,8 @@ namespace forms {
 //   always drawn whole: their colours are not exact.
 // - alignClient on: the box fills its parent's client area and follows the parent's resizes.
 // The box itself never paints a background, takes no focus and emits clicked() when the left
-// mouse button is pressed and released on it.
+// mouse button is pressed and released on it. Screen readers read it as an image named by its
+// accessible name; wholly covered by a picture (see Form::isCovered), it is not showing.
 //
 // A picture file is decoded only when the box is first drawn, at the size it is drawn at (a
 // stretched JPEG is scaled by its decoder), and shared with every box that draws the same file

@@ -108,6 +108,12 @@ void TForm3::showClickedEntry(int k)
     // Runs Edit1Change, and so ShowEntry(k), inside the setter when the index changes.
     ui->Edit1->setText(indexLiteral(k));
     ShowEntry(k);
+    announceCurrentEntry();
+}
+
+void TForm3::announceCurrentEntry()
+{
+    announce(ui->TntLabel1->caption() + QLatin1Char(' ') + ui->TntLabel3->caption());
 }
 
 void TForm3::Image1Click(QObject *)
@@ -168,6 +174,7 @@ void TForm3::BitBtn1Click(QObject *)
     // Past the last entry: round to the first.
     if (ui->Edit1->text() == QStringLiteral("11"))
         ui->Edit1->setText(indexLiteral(1));
+    announceCurrentEntry();
 }
 
 void TForm3::BitBtn2Click(QObject *)
@@ -180,4 +187,5 @@ void TForm3::BitBtn2Click(QObject *)
         ui->Edit1->setText(indexLiteral(entryCount));
     if (ui->Edit1->text() == QStringLiteral("0"))
         ui->Edit1->setText(indexLiteral(entryCount));
+    announceCurrentEntry();
 }

@@ -87,6 +87,9 @@ private:
     // What every thumbnail click does for entry k: set the index to k's literal (which shows
     // the entry through Edit1Change when the index changes), then show the entry again.
     void showClickedEntry(int k);
+    // Has a screen reader speak the current title and subtitle: the entry that an action showed
+    // appears away from the focus (on the arrow buttons or under the mouse).
+    void announceCurrentEntry();
 
     std::unique_ptr<Ui::TForm3> ui;
 };

@@ -27,6 +27,8 @@ void armTimeout(QObject &context)
 
 int runLaunchChild(LaunchKind kind, std::int64_t launchedAtNs, int &argc, char **argv)
 {
+    if (kind == LaunchKind::Program)
+        prepareStartUp();
     forms::Application application(argc, argv);
     FirstFrameProbe probe(launchedAtNs);
     application.installEventFilter(&probe);

@@ -130,27 +130,32 @@ private slots:
             {141, 104, 17, 17}, "");
         row("round radio button", "TForm1", "RadioButton3", "Round hollow section", "",
             {277, 104, 17, 17}, "");
-        row("square shape picture", "TForm1", "Image1", "Square hollow section", "",
-            {48, 84, 57, 58}, "");
-        row("rectangular shape picture", "TForm1", "Image2", "Rectangular hollow section", "",
-            {168, 84, 82, 58}, "");
-        row("round shape picture", "TForm1", "Image3", "Round hollow section", "",
-            {296, 84, 58, 58}, "");
+        // The shape pictures leave the names to their radio buttons.
+        row("square shape picture", "TForm1", "Image1", "", "", {48, 84, 57, 58}, "");
+        row("rectangular shape picture", "TForm1", "Image2", "", "", {168, 84, 82, 58}, "");
+        row("round shape picture", "TForm1", "Image3", "", "", {296, 84, 58, 58}, "");
         row("profile drop-down", "TForm1", "ComboBox1", "Profile", "Label2", {112, 152, 121, 21},
             "");
         row("length box", "TForm1", "Edit1", "Length in millimetres", "Label3", {112, 200, 65, 21},
             "0");
-        row("quantity box", "TForm1", "Edit2", "Quantity in pieces", "Label4", {112, 248, 65, 21},
-            "1");
-        row("result label", "TForm1", "Label7", "Total weight", "", {285, 237, 48, 17}, "******");
-        row("KORVEL button", "TForm1", "BitBtn2", "Portfolio", "", {312, 8, 65, 57}, "KORVEL");
+        row("quantity box", "TForm1", "Edit2", "Qty: quantity in pieces", "Label4",
+            {112, 248, 65, 21}, "1");
+        // A label's name reads what it shows; a button's is its caption.
+        row("result label", "TForm1", "Label7", "Total weight ******", "", {285, 237, 48, 17},
+            "******");
+        row("KORVEL button", "TForm1", "BitBtn2", "KORVEL", "", {312, 8, 65, 57}, "KORVEL");
         row("Calc. button", "TForm1", "BitBtn1", "Calc.", "", {264, 166, 89, 43}, "Calc.");
         row("logo", "TForm1", "Image10", "Company logo", "", {8, 8, 48, 48}, "");
-        row("company name picture", "TForm1", "Image11", "Company name", "", {64, 8, 241, 33}, "");
+        // Pictures of text are named by their text.
+        row("company name picture", "TForm1", "Image11", "شرکت مهندسی نمونه", "", {64, 8, 241, 33},
+            "");
         row("next entry button", "TForm3", "BitBtn1", "Next entry", "", {442, 99, 41, 49}, " ");
         row("previous entry button", "TForm3", "BitBtn2", "Previous entry", "", {442, 158, 41, 49},
             " ");
-        row("contact banner", "TForm3", "Image12", "Contact details", "", {61, 342, 509, 46}, "");
+        row("contact banner", "TForm3", "Image12",
+            "شرکت مهندسی نمونه   —   تهران، خیابان نمونه، کوچه نمونه، پلاک ۰. Tel: +00 000 555 "
+            "0100      Fax: +00 000 555 0101      www.korvel.example",
+            "", {61, 342, 509, 46}, "");
         row("industries picture", "TForm3", "Image13", "Industries served", "", {472, 88, 112, 182},
             "");
 
@@ -264,12 +269,11 @@ private slots:
 
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(result);
         QVERIFY(node != nullptr);
-        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Total weight"));
-        const QString everythingRead =
-            QStringList{node->text(QAccessible::Name), node->text(QAccessible::Value),
-                        node->text(QAccessible::Description)}
-                .join(QLatin1Char('\n'));
-        QVERIFY2(everythingRead.contains(weight), qPrintable(everythingRead));
+        QCOMPARE(node->text(QAccessible::Name),
+                 QStringLiteral("Total weight ") + result->caption());
+        QAccessibleTextInterface *text = node->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), result->caption());
     }
 };
 

@@ -232,7 +232,8 @@ private slots:
         QCOMPARE(control<forms::PictureButton>("BitBtn2")->text(), QStringLiteral("KORVEL"));
         QCOMPARE(radio("RadioButton2")->accessibleName(),
                  QStringLiteral("Rectangular hollow section"));
-        QCOMPARE(picture("Image3")->accessibleName(), QStringLiteral("Round hollow section"));
+        // The shape picture leaves the name to its radio button.
+        QCOMPARE(picture("Image3")->accessibleName(), QString());
         QCOMPARE(edit("Edit1")->accessibleName(), QStringLiteral("Length in millimetres"));
         QCOMPARE(result()->accessibleName(), QStringLiteral("Total weight"));
     }

@@ -37,7 +37,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-WATCHDOG_SECONDS = 60
+WATCHDOG_SECONDS = 120
 PROGRAM = None
 
 

@@ -283,21 +283,36 @@ void runTables(Runner &runner, const CallerState &state)
 // takes, a few with exponents near overflow and the subnormals (slow in a sanitizer build).
 std::string randomLengthText(std::mt19937_64 &random)
 {
-    const auto digits = [&random](std::size_t count) {
-        std::string text;
-        for (std::size_t i = 0; i < count; ++i)
-            text.push_back(static_cast<char>('0' + random() % 10));
-        return text;
+    // Each draw is a statement of its own, so that every compiler makes the same texts.
+    const auto draw = [&random](std::uint64_t bound) { return random() % bound; };
+    std::string text;
+    const auto appendDigits = [&](std::uint64_t count) {
+        for (std::uint64_t i = 0; i < count; ++i)
+            text.push_back(static_cast<char>('0' + draw(10)));
     };
-    const auto pick = random() % 20;
-    if (pick < 12)
-        return digits(1 + random() % 5) + "." + digits(random() % 4);
-    if (pick < 16)
-        return digits(1 + random() % 12) + "." + digits(10 + random() % 30);
-    int exponent = static_cast<int>(random() % 81) - 40;
-    if (pick == 19)
-        exponent = (random() % 2 == 0 ? 4900 : -4950) + static_cast<int>(random() % 50);
-    return digits(1 + random() % 3) + "." + digits(random() % 25) + "E" + std::to_string(exponent);
+    const std::uint64_t pick = draw(20);
+    std::uint64_t integerDigits = 1 + draw(3);
+    std::uint64_t fractionDigits = draw(25);
+    if (pick < 12) {
+        integerDigits = 1 + draw(5);
+        fractionDigits = draw(4);
+    } else if (pick < 16) {
+        integerDigits = 1 + draw(12);
+        fractionDigits = 10 + draw(30);
+    }
+    appendDigits(integerDigits);
+    text.push_back('.');
+    appendDigits(fractionDigits);
+    if (pick >= 16) {
+        int exponent = static_cast<int>(draw(81)) - 40;
+        if (pick == 19) {
+            const bool nearOverflow = draw(2) == 0;
+            exponent = (nearOverflow ? 4900 : -4950) + static_cast<int>(draw(50));
+        }
+        text.push_back('E');
+        text.append(std::to_string(exponent));
+    }
+    return text;
 }
 
 std::int32_t randomQuantity(std::mt19937_64 &random)

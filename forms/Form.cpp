@@ -143,6 +143,11 @@ void Form::setVisible(bool visible)
     if (visible && isHidden() && isWindow())
         startDecodingShownPictures();
     QWidget::setVisible(visible);
+    // Only the program hides a window through here (close() included). A window manager's
+    // minimise or "show desktop" arrives as a spontaneous hide event instead and must not end the
+    // modal showing: the owner would stay blocked by a window that is still there.
+    if (!visible && m_modalLoop != nullptr)
+        m_modalLoop->exit();
 }
 
 void Form::startDecodingShownPictures()
@@ -187,13 +192,6 @@ void Form::startDecodingShownPictures()
             }
         }
     });
-}
-
-void Form::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (m_modalLoop != nullptr)
-        m_modalLoop->exit();
 }
 
 } // namespace forms

@@ -63,7 +63,8 @@ public:
     // changes when it already is last.
     void bringToFront(QWidget *control);
 
-    // Shows the window application-modal and returns when it is closed (closing only hides it).
+    // Shows the window application-modal and returns when it is closed (closing only hides it)
+    // or the program hides it. Minimising it, or the desktop being shown, does not end it.
     // The window that was active before gets the activation back if this window was still the
     // active one when it closed.
     void showModal();
@@ -73,7 +74,6 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void raiseInputControls();

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -38,8 +39,11 @@ Form::~Form()
 void Form::setBorderStyle(BorderStyle style)
 {
     m_borderStyle = style;
+    // Both are normal windows: a dialog-type window that has no owner is kept above every other
+    // window of the program by many window managers. The fixed size is what tells them that the
+    // window cannot be resized or maximised.
     if (style == BorderStyle::Dialog) {
-        setWindowFlags(Qt::Dialog | closeBoxOnly);
+        setWindowFlags(Qt::Window | closeBoxOnly);
         setFixedSize(size());
     } else {
         setWindowFlags(Qt::Window | closeBoxOnly);
@@ -140,14 +144,32 @@ void Form::setVisible(bool visible)
 {
     if (!visible && isVisible())
         m_wasActiveWhenHidden = isActiveWindow(); // before hiding deactivates it
-    if (visible && isHidden() && isWindow())
+    if (visible && isHidden() && isWindow()) {
         startDecodingShownPictures();
+        becomeOwnedByMainForm();
+    }
     QWidget::setVisible(visible);
     // Only the program hides a window through here (close() included). A window manager's
     // minimise or "show desktop" arrives as a spontaneous hide event instead and must not end the
     // modal showing: the owner would stay blocked by a window that is still there.
     if (!visible && m_modalLoop != nullptr)
         m_modalLoop->exit();
+}
+
+void Form::becomeOwnedByMainForm()
+{
+    const Application *application = Application::instance();
+    QWidget *mainForm = application != nullptr ? application->mainForm() : nullptr;
+    if (mainForm == nullptr || mainForm == this || parentWidget() != nullptr)
+        return;
+    // On X11 only a dialog-type window names its owner (WM_TRANSIENT_FOR); with its owner named,
+    // managers keep it above the owner and give it no taskbar entry of its own.
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // The platform windows exist only once they are first shown or asked for their ids.
+    winId();
+    mainForm->winId();
+    windowHandle()->setTransientParent(mainForm->windowHandle());
 }
 
 void Form::startDecodingShownPictures()

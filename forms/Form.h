@@ -14,7 +14,8 @@ namespace forms {
 //
 // - Face colour: the client area is filled with the button-face colour; opaque labels use it too.
 // - Border: Dialog is a fixed-size frame with a caption bar that has a close box only; Sizeable
-//   lets the user resize the window, also with a close box only.
+//   lets the user resize the window, also with a close box only. Either is a normal window to
+//   the window manager; every window but the main window is owned by the main window.
 // - Drawing list: the non-windowed controls (PictureBox, Label, Bevel) are drawn in their stacking
 //   order, first to last, all of them beneath every input control (windowed controls). The list
 //   starts in creation order; bringToFront moves one control to its end.
@@ -77,6 +78,9 @@ protected:
 
 private:
     void raiseInputControls();
+    // Every window but the main window is owned by it (transient for it): the window manager keeps
+    // it above the main window and gives it no taskbar entry of its own.
+    void becomeOwnedByMainForm();
     // Starts decoding, on one worker thread, what the picture boxes that the window's next
     // painting draws will need (see PictureBox::pendingRequest).
     void startDecodingShownPictures();

@@ -113,6 +113,8 @@ void Form::showModal()
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     setWindowModality(Qt::NonModal);
+    // Asked for explicitly: a window manager does not always give the activation back to the
+    // owner by itself (and with none, nobody does).
     if (m_wasActiveWhenHidden && previouslyActive && previouslyActive->isVisible())
         previouslyActive->activateWindow();
 }
@@ -143,7 +145,11 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::setVisible(bool visible)
 {
     if (!visible && isVisible())
-        m_wasActiveWhenHidden = isActiveWindow(); // before hiding deactivates it
+        // Before hiding deactivates it. When the user closes the window through the window
+        // manager (its close box, Alt+F4), some managers take the X focus to a window of their own
+        // first, so that no window of the program is active any more: the window was still the
+        // active one for the user.
+        m_wasActiveWhenHidden = isActiveWindow() || QApplication::activeWindow() == nullptr;
     if (visible && isHidden() && isWindow()) {
         startDecodingShownPictures();
         becomeOwnedByMainForm();

@@ -4,6 +4,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/Fonts.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -209,6 +210,16 @@ Application::InputCommit Application::commitBeforeInput(QObject *receiver, QEven
     if (!receiver->isWidgetType())
         return {};
     auto *widget = static_cast<QWidget *>(receiver);
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        event->spontaneous()) {
+        // Buttons answer the left mouse button only: a right or middle press on one neither
+        // takes the focus nor commits the edit box. Qt would give it the focus for any button.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton &&
+            qobject_cast<const QAbstractButton *>(focusTargetOfPointerEvent(
+                widget, mouse->position().toPoint(), Qt::ClickFocus)) != nullptr)
+            return {nullptr, true};
+    }
     auto *edit = qobject_cast<EditBox *>(QApplication::focusWidget());
     if (edit == nullptr || edit == m_exitAlreadyRun)
         return {};

@@ -36,7 +36,9 @@ class EditBox;
 //     wheel turn is swallowed, since the report's event loop has taken its release, but the focus
 //     still moves to the control the user aimed at; a Tab or Shift+Tab moves the focus as usual.
 //     Either way the exit does not run again for that move. After a refused Tab or Shift+Tab, the
-//     text of the box the key reaches is selected, as a Tab arrival selects it. Running the exit later, from the focus
+//     text of the box the key reaches is selected, as a Tab arrival selects it. A right or middle
+//     press on a button is swallowed: buttons answer the left button only, so it neither takes
+//     the focus nor commits. Running the exit later, from the focus
 //     change, would open the error report while a real mouse button is down on the new control:
 //     the report's event loop swallows the release, the button stays drawn pressed and its click
 //     is lost.

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -131,7 +132,16 @@ bool Form::event(QEvent *event)
     // beneath it.
     if (event->type() == QEvent::Polish)
         raiseInputControls();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // A window manager frames a window by moving it into its frame, and the frame's size is known
+    // from then on. Checked once per showing, so the user may move the window anywhere later.
+    if (m_fitFramePending && isWindow() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameGeometry() != geometry()) {
+        m_fitFramePending = false;
+        moveIntoAvailableArea();
+    }
+    return handled;
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -153,13 +163,37 @@ void Form::setVisible(bool visible)
     if (visible && isHidden() && isWindow()) {
         startDecodingShownPictures();
         becomeOwnedByMainForm();
+        // The window manager's frame is not known before the window is mapped: fit the client
+        // area now, and the whole frame once the manager has framed it (see event()).
+        moveIntoAvailableArea();
+        m_fitFramePending = true;
     }
+    if (!visible)
+        m_fitFramePending = false;
     QWidget::setVisible(visible);
     // Only the program hides a window through here (close() included). A window manager's
     // minimise or "show desktop" arrives as a spontaneous hide event instead and must not end the
     // modal showing: the owner would stay blocked by a window that is still there.
     if (!visible && m_modalLoop != nullptr)
         m_modalLoop->exit();
+}
+
+void Form::moveIntoAvailableArea()
+{
+    const QScreen *shownOn = screen();
+    if (shownOn == nullptr)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const QRect outer = frameGeometry();
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        // Just enough to end inside the area, and never before its start: a window larger than
+        // the area keeps its title bar and left edge on it.
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    const QPoint place(fit(outer.x(), outer.width(), available.x(), available.width()),
+                       fit(outer.y(), outer.height(), available.y(), available.height()));
+    if (place != outer.topLeft())
+        move(place);
 }
 
 void Form::becomeOwnedByMainForm()

@@ -19,6 +19,8 @@ namespace forms {
 // - Drawing list: the non-windowed controls (PictureBox, Label, Bevel) are drawn in their stacking
 //   order, first to last, all of them beneath every input control (windowed controls). The list
 //   starts in creation order; bringToFront moves one control to its end.
+// - Place: a window opens where it was put (its designed place at first) when that lies in the
+//   screen's available area, frame included; otherwise it is moved just enough to lie there.
 // - Modal showing: showModal() shows the window modally and returns when it is closed, which
 //   only hides it.
 // - Polishing: a hidden window is polished (its controls with it) when it is first shown or
@@ -81,6 +83,9 @@ private:
     // Every window but the main window is owned by it (transient for it): the window manager keeps
     // it above the main window and gives it no taskbar entry of its own.
     void becomeOwnedByMainForm();
+    // Moves the window just enough for its outer rectangle (frame included, once known) to lie in
+    // its screen's available area; a window that already lies there stays where it is.
+    void moveIntoAvailableArea();
     // Starts decoding, on one worker thread, what the picture boxes that the window's next
     // painting draws will need (see PictureBox::pendingRequest).
     void startDecodingShownPictures();
@@ -88,6 +93,7 @@ private:
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
     bool m_wasActiveWhenHidden = false;
+    bool m_fitFramePending = false;      // shown, and not yet fitted with the manager's frame
     std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
 };
 

@@ -135,11 +135,11 @@ bool Form::event(QEvent *event)
     const bool handled = QWidget::event(event);
     // A window manager frames a window by moving it into its frame, and the frame's size is known
     // from then on. Checked once per showing, so the user may move the window anywhere later.
-    if (m_fitFramePending && isWindow() && isVisible() &&
+    if (m_placePending && isWindow() && isVisible() &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
         frameGeometry() != geometry()) {
-        m_fitFramePending = false;
-        moveIntoAvailableArea();
+        m_placePending = false;
+        moveTo(m_intendedPlace);
     }
     return handled;
 }
@@ -154,6 +154,8 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::setVisible(bool visible)
 {
+    if (!visible && isVisible() && isWindow())
+        m_placeWhenHidden = pos(); // its outer top-left corner, frame included
     if (!visible && isVisible())
         // Before hiding deactivates it. When the user closes the window through the window
         // manager (its close box, Alt+F4), some managers take the X focus to a window of their own
@@ -163,13 +165,15 @@ void Form::setVisible(bool visible)
     if (visible && isHidden() && isWindow()) {
         startDecodingShownPictures();
         becomeOwnedByMainForm();
-        // The window manager's frame is not known before the window is mapped: fit the client
-        // area now, and the whole frame once the manager has framed it (see event()).
-        moveIntoAvailableArea();
-        m_fitFramePending = true;
+        // Where it was when hidden, or where it was put. Qt itself would show a window again with
+        // its client area where its frame was, and a manager may place a window it frames
+        // elsewhere: the place is checked again once the frame is known (see event()).
+        m_intendedPlace = m_placeWhenHidden.value_or(pos());
+        moveTo(m_intendedPlace);
+        m_placePending = true;
     }
     if (!visible)
-        m_fitFramePending = false;
+        m_placePending = false;
     QWidget::setVisible(visible);
     // Only the program hides a window through here (close() included). A window manager's
     // minimise or "show desktop" arrives as a spontaneous hide event instead and must not end the
@@ -178,20 +182,19 @@ void Form::setVisible(bool visible)
         m_modalLoop->exit();
 }
 
-void Form::moveIntoAvailableArea()
+void Form::moveTo(QPoint place)
 {
-    const QScreen *shownOn = screen();
-    if (shownOn == nullptr)
-        return;
-    const QRect available = shownOn->availableGeometry();
     const QRect outer = frameGeometry();
-    const auto fit = [](int start, int length, int areaStart, int areaLength) {
-        // Just enough to end inside the area, and never before its start: a window larger than
-        // the area keeps its title bar and left edge on it.
-        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
-    };
-    const QPoint place(fit(outer.x(), outer.width(), available.x(), available.width()),
-                       fit(outer.y(), outer.height(), available.y(), available.height()));
+    if (const QScreen *shownOn = screen()) {
+        const QRect available = shownOn->availableGeometry();
+        const auto fit = [](int start, int length, int areaStart, int areaLength) {
+            // Just enough to end inside the area, and never before its start: a window larger
+            // than the area keeps its title bar and left edge on it.
+            return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+        };
+        place = QPoint(fit(place.x(), outer.width(), available.x(), available.width()),
+                       fit(place.y(), outer.height(), available.y(), available.height()));
+    }
     if (place != outer.topLeft())
         move(place);
 }

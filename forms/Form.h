@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <future>
+#include <optional>
 
 class QEventLoop;
 
@@ -83,9 +84,9 @@ private:
     // Every window but the main window is owned by it (transient for it): the window manager keeps
     // it above the main window and gives it no taskbar entry of its own.
     void becomeOwnedByMainForm();
-    // Moves the window just enough for its outer rectangle (frame included, once known) to lie in
-    // its screen's available area; a window that already lies there stays where it is.
-    void moveIntoAvailableArea();
+    // Moves the window's outer top-left corner to `place`, or just far enough from it for its
+    // outer rectangle (frame included, once known) to lie in its screen's available area.
+    void moveTo(QPoint place);
     // Starts decoding, on one worker thread, what the picture boxes that the window's next
     // painting draws will need (see PictureBox::pendingRequest).
     void startDecodingShownPictures();
@@ -93,7 +94,9 @@ private:
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
     bool m_wasActiveWhenHidden = false;
-    bool m_fitFramePending = false;      // shown, and not yet fitted with the manager's frame
+    std::optional<QPoint> m_placeWhenHidden; // outer top-left corner at the last hiding
+    QPoint m_intendedPlace;                  // outer top-left corner asked for at the showing
+    bool m_placePending = false;         // shown, and not yet placed again with the manager's frame
     std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
 };
 

@@ -312,8 +312,11 @@ private slots:
               m_manager ? qPrintable(xProperty(windowList(0, "_NET_SUPPORTING_WM_CHECK").front(),
                                                "_NET_WM_NAME"))
                         : "none");
-        if (m_manager)
-            QTRY_VERIFY_WITH_TIMEOUT(stackingPlace(Form1->winId()) >= 0, 30000);
+        if (m_manager) {
+            const WId calculator = Form1->winId();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                std::ranges::count(windowList(0, "_NET_CLIENT_LIST"), calculator) == 1, 30000);
+        }
         else
             Form1->activateWindow(); // nobody else activates it
         QVERIFY(QTest::qWaitForWindowActive(Form1, 30000));
@@ -375,7 +378,7 @@ private slots:
                   outer.x(), outer.y(), outer.width(), outer.height(), available.x(), available.y(),
                   available.width(), available.height());
             if (available.contains(atDesign)) {
-                QCOMPARE(outer.topLeft(), designed);
+                QTRY_COMPARE_WITH_TIMEOUT(outerRectangle(window).topLeft(), designed, 20000);
             } else {
                 // Moved just enough: against the right or bottom edge where it ran over it.
                 QVERIFY(outer.right() == available.right() || outer.left() == designed.x());
@@ -603,14 +606,17 @@ private slots:
     // its close request leads to) ends the event loop with 0.
     void closingTheCalculatorEndsTheProgram()
     {
+        QProcess closeKey;
         if (m_manager) {
             QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), 20000);
-            startXdotool(this, {"key", "--clearmodifiers", "alt+F4"});
+            closeKey.start(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "alt+F4"});
         } else {
             QTimer::singleShot(0, Form1, [] { Form1->close(); });
         }
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!Form1->isVisible());
+        if (m_manager)
+            QVERIFY(closeKey.waitForFinished(20000));
     }
 };
 

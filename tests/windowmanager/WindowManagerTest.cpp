@@ -316,8 +316,7 @@ private slots:
             const WId calculator = Form1->winId();
             QTRY_VERIFY_WITH_TIMEOUT(
                 std::ranges::count(windowList(0, "_NET_CLIENT_LIST"), calculator) == 1, 30000);
-        }
-        else
+        } else
             Form1->activateWindow(); // nobody else activates it
         QVERIFY(QTest::qWaitForWindowActive(Form1, 30000));
     }

@@ -589,6 +589,7 @@ private slots:
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         const int reportsBefore = errorReports();
         const QString captionBefore = result()->caption();
+        ReportAnswerer answerer; // there should be nothing to answer
         const QPoint centre = calc()->mapToGlobal(calc()->rect().center());
         xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click",
                  button});

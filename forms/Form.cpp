@@ -175,6 +175,10 @@ void Form::setVisible(bool visible)
     if (!visible)
         m_placePending = false;
     QWidget::setVisible(visible);
+    // Owned only while shown (see becomeOwnedByMainForm): Qt does not give the activation back to
+    // an owner from a hidden window that is still transient for it.
+    if (!visible && isWindow() && windowHandle() != nullptr)
+        windowHandle()->setTransientParent(nullptr);
     // Only the program hides a window through here (close() included). A window manager's
     // minimise or "show desktop" arrives as a spontaneous hide event instead and must not end the
     // modal showing: the owner would stay blocked by a window that is still there.

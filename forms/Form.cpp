@@ -209,6 +209,10 @@ void Form::becomeOwnedByMainForm()
     QWidget *mainForm = application != nullptr ? application->mainForm() : nullptr;
     if (mainForm == nullptr || mainForm == this || parentWidget() != nullptr)
         return;
+    // Only a window manager makes use of the owner. Without one (the offscreen platform), Qt does
+    // not give the activation back to the owner from a hidden window still transient for it.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
     // On X11 only a dialog-type window names its owner (WM_TRANSIENT_FOR); with its owner named,
     // managers keep it above the owner and give it no taskbar entry of its own.
     if (windowType() != Qt::Dialog)

@@ -479,6 +479,8 @@ private slots:
         };
         openPortfolioWhile({
             [&] {
+                // Managed and focused by the manager first, so the request finds it.
+                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
                 run(hide);
                 QTRY_VERIFY_WITH_TIMEOUT(!isViewable(Form3->winId()), 20000);
             },

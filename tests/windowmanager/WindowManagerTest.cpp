@@ -373,9 +373,6 @@ private slots:
             // The frame's extents arrive after the window is framed.
             QTRY_VERIFY_WITH_TIMEOUT(available.contains(outer = outerRectangle(window)), 20000);
             const QRect atDesign(designed, outer.size());
-            qInfo("%s: outer %d,%d %dx%d in %d,%d %dx%d", qPrintable(window->windowTitle()),
-                  outer.x(), outer.y(), outer.width(), outer.height(), available.x(), available.y(),
-                  available.width(), available.height());
             if (available.contains(atDesign)) {
                 QTRY_COMPARE_WITH_TIMEOUT(outerRectangle(window).topLeft(), designed, 20000);
             } else {
@@ -383,6 +380,10 @@ private slots:
                 QVERIFY(outer.right() == available.right() || outer.left() == designed.x());
                 QVERIFY(outer.bottom() == available.bottom() || outer.top() == designed.y());
             }
+            outer = outerRectangle(window);
+            qInfo("%s: outer %d,%d %dx%d in %d,%d %dx%d", qPrintable(window->windowTitle()),
+                  outer.x(), outer.y(), outer.width(), outer.height(), available.x(), available.y(),
+                  available.width(), available.height());
         };
         check(Form1, TForm1::designedPosition);
         openPortfolioWhile({[&] { check(Form3, TForm3::designedPosition); }});

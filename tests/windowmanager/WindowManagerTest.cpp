@@ -489,7 +489,9 @@ private slots:
             [&] {
                 verifyStillModal();
                 run(restore);
+                // Both windows back (show desktop hid the calculator window too).
                 QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form3->winId()), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form1->winId()), 20000);
             },
             [&] {
                 verifyStillModal();

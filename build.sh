@@ -27,6 +27,7 @@ packages=(
   libbenchmark-dev time             # Google Benchmark and /usr/bin/time for bench/
   xvfb xauth xdotool                # real-input tests: a virtual X server and a driver for it
   dbus-daemon at-spi2-core python3-pyatspi  # screen-reader bus test: session bus, AT-SPI, pyatspi
+  openbox metacity xfwm4 wmctrl x11-utils dbus-bin dbus-daemon  # the same tests under real window managers
   clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes
   desktop-file-utils appstream      # install tests: validate the menu entry and the AppStream file
   dpkg-dev file                     # package test: CPack works out the .deb's library dependencies

@@ -4,6 +4,8 @@
 #include "forms/ErrorBox.h"
 #include "forms/Fonts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -189,8 +191,12 @@ bool Application::notify(QObject *receiver, QEvent *event)
             return true;
         if (commit.committedEdit == nullptr)
             return QApplication::notify(receiver, event);
+        const QPointer<EditBox> left = commit.committedEdit;
         const ScopedValue<QPointer<EditBox>> alreadyRun(m_exitAlreadyRun, commit.committedEdit);
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (commit.refusedBeforeKey && left)
+            selectTextOfTabArrival(left);
+        return handled;
     } catch (const std::exception &error) {
         // Last-resort net: a handler that was not bound through dispatch() let an exception
         // escape, and it has already unwound through Qt's frames. Report it all the same.
@@ -209,17 +215,26 @@ Application::InputCommit Application::commitBeforeInput(QObject *receiver, QEven
         return {};
     if (!receiver->isWidgetType())
         return {};
+    auto *widget = static_cast<QWidget *>(receiver);
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        event->spontaneous()) {
+        // Buttons answer the left mouse button only: a right or middle press on one neither
+        // takes the focus nor commits the edit box. Qt would give it the focus for any button.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton &&
+            qobject_cast<const QAbstractButton *>(focusTargetOfPointerEvent(
+                widget, mouse->position().toPoint(), Qt::ClickFocus)) != nullptr)
+            return {nullptr, true};
+    }
     auto *edit = qobject_cast<EditBox *>(QApplication::focusWidget());
     if (edit == nullptr || edit == m_exitAlreadyRun)
         return {};
-    auto *widget = static_cast<QWidget *>(receiver);
 
     if (type == QEvent::KeyPress) {
         if (widget != edit || !isFocusMovingKey(static_cast<QKeyEvent *>(event)))
             return {};
         // Refused or not, the key then moves the focus on as usual; the exit has run.
-        runExitHandler(edit);
-        return {edit, false};
+        return {edit, false, !runExitHandler(edit)};
     }
     if (!event->spontaneous())
         return {}; // Qt gives the focus only for spontaneous pointer events
@@ -248,6 +263,20 @@ bool Application::runExitHandler(EditBox *edit)
     const int reportsBefore = m_errorReportCount;
     emit edit->exited();
     return m_errorReportCount == reportsBefore;
+}
+
+void Application::selectTextOfTabArrival(const EditBox *left)
+{
+    // Tab selects the text of the box it arrives in when that box receives the focus. After an
+    // error report the window is not active yet, so the box gets the focus only when the
+    // activation comes back, for a reason that selects nothing: typing would then add to the
+    // text instead of replacing it.
+    QWidget *arrived = left->window()->focusWidget();
+    auto *line = qobject_cast<QLineEdit *>(arrived);
+    if (auto *combo = qobject_cast<QComboBox *>(arrived); combo != nullptr && combo->isEditable())
+        line = combo->lineEdit();
+    if (line != nullptr && line != left)
+        line->selectAll();
 }
 
 void Application::runExitOnFocusChange(QWidget *old, QWidget *now)

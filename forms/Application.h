@@ -35,7 +35,10 @@ class EditBox;
 //     focus, inside notify(). If the exit handler fails (an error was reported), a mouse press or
 //     wheel turn is swallowed, since the report's event loop has taken its release, but the focus
 //     still moves to the control the user aimed at; a Tab or Shift+Tab moves the focus as usual.
-//     Either way the exit does not run again for that move. Running it later, from the focus
+//     Either way the exit does not run again for that move. After a refused Tab or Shift+Tab, the
+//     text of the box the key reaches is selected, as a Tab arrival selects it. A right or middle
+//     press on a button is swallowed: buttons answer the left button only, so it neither takes
+//     the focus nor commits. Running the exit later, from the focus
 //     change, would open the error report while a real mouse button is down on the new control:
 //     the report's event loop swallows the release, the button stays drawn pressed and its click
 //     is lost.
@@ -130,11 +133,15 @@ private:
     {
         EditBox *committedEdit = nullptr; // the edit box whose exit handler ran, if any
         bool swallowInput = false;        // the exit handler failed on a pointer event: drop it
+        bool refusedBeforeKey = false;    // the exit handler failed on Tab or Shift+Tab
     };
 
     InputCommit commitBeforeInput(QObject *receiver, QEvent *event);
     bool runExitHandler(EditBox *edit);
     void runExitOnFocusChange(QWidget *old, QWidget *now);
+    // After a Tab or Shift+Tab whose commit in `left` was refused: selects the text of the box
+    // of the same window that the key moved the focus to, as a Tab arrival does.
+    static void selectTextOfTabArrival(const EditBox *left);
 
     void addErrorMessageReader(ErrorMessageReader reader);
 

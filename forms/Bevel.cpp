@@ -28,22 +28,21 @@ void Bevel::paintEvent(QPaintEvent *)
     const QColor highlight = palette().color(QPalette::Light);
     const QColor first = m_style == Lowered ? shadow : highlight;
     const QColor second = m_style == Lowered ? highlight : shadow;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
+    const int w = width();
+    const int h = height();
+    // Each edge is a strip one logical pixel thick, filled rather than stroked: a filled area
+    // covers every device pixel of its edge at any device pixel ratio, where a one-pixel line
+    // at a ratio of 1.5 or 2 is a hairline that leaves the outermost device pixels undrawn.
     QPainter painter(this);
     if (m_shape == TopLine) {
-        painter.setPen(first);
-        painter.drawLine(0, 0, right, 0);
-        painter.setPen(second);
-        painter.drawLine(0, 1, right, 1);
+        painter.fillRect(QRect(0, 0, w, 1), first);
+        painter.fillRect(QRect(0, 1, w, 1), second);
         return;
     }
-    painter.setPen(first);
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(second);
-    painter.drawLine(right, 0, right, bottom);
-    painter.drawLine(0, bottom, right, bottom);
+    painter.fillRect(QRect(0, 0, w, 1), first);
+    painter.fillRect(QRect(0, 0, 1, h), first);
+    painter.fillRect(QRect(w - 1, 0, 1, h), second);
+    painter.fillRect(QRect(0, h - 1, w, 1), second);
 }
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include <QCompleter>
 #include <QEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace forms {
 
@@ -30,6 +31,8 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // A wheel turn never moves the focus here (Qt's drop-down would take it by the wheel).
+    setFocusPolicy(Qt::StrongFocus);
     if (QCompleter *completion = completer())
         completion->setCaseSensitivity(Qt::CaseSensitive);
     connect(this, &QComboBox::activated, this, &ComboBox::userChanged);
@@ -68,6 +71,17 @@ void ComboBox::keyPressEvent(QKeyEvent *event)
 {
     const ComboBoxUserInput input(*this);
     QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::wheelEvent(QWheelEvent *event)
+{
+    // Only the focused drop-down steps through its items by the wheel; over an unfocused one, a
+    // turn changes nothing and goes on to the window beneath.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void ComboBox::inputMethodEvent(QInputMethodEvent *event)

@@ -9,6 +9,8 @@ namespace forms {
 //
 // - itemIndex() is the index of the item whose text equals the edit text exactly, or -1. It
 //   follows the text, whatever changed it: typing, inline completion, choosing an item.
+// - The wheel steps through the items only while the drop-down has the focus, and a wheel turn
+//   never gives it the focus.
 // - changed() is emitted when the user selects an item (mouse, wheel or keys) or edits the text,
 //   once per user action and only after the action is complete, so a handler sees the text that
 //   inline completion has produced. It is never emitted for what the program does: setItems,
@@ -37,6 +39,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:

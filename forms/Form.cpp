@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -42,8 +44,11 @@ Form::~Form()
 void Form::setBorderStyle(BorderStyle style)
 {
     m_borderStyle = style;
+    // Both are normal windows: a dialog-type window that has no owner is kept above every other
+    // window of the program by many window managers. The fixed size is what tells them that the
+    // window cannot be resized or maximised.
     if (style == BorderStyle::Dialog) {
-        setWindowFlags(Qt::Dialog | closeBoxOnly);
+        setWindowFlags(Qt::Window | closeBoxOnly);
         setFixedSize(size());
     } else {
         setWindowFlags(Qt::Window | closeBoxOnly);
@@ -152,6 +157,8 @@ void Form::showModal()
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     setWindowModality(Qt::NonModal);
+    // Asked for explicitly: a window manager does not always give the activation back to the
+    // owner by itself (and with none, nobody does).
     if (m_wasActiveWhenHidden && previouslyActive && previouslyActive->isVisible())
         previouslyActive->activateWindow();
 }
@@ -168,7 +175,16 @@ bool Form::event(QEvent *event)
     // beneath it.
     if (event->type() == QEvent::Polish)
         raiseInputControls();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // A window manager frames a window by moving it into its frame, and the frame's size is known
+    // from then on. Checked once per showing, so the user may move the window anywhere later.
+    if (m_placePending && isWindow() && isVisible() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameGeometry() != geometry()) {
+        m_placePending = false;
+        moveTo(m_intendedPlace);
+    }
+    return handled;
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -181,11 +197,73 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::setVisible(bool visible)
 {
+    if (!visible && isVisible() && isWindow())
+        m_placeWhenHidden = pos(); // its outer top-left corner, frame included
     if (!visible && isVisible())
-        m_wasActiveWhenHidden = isActiveWindow(); // before hiding deactivates it
-    if (visible && isHidden() && isWindow())
+        // Before hiding deactivates it. When the user closes the window through the window
+        // manager (its close box, Alt+F4), some managers take the X focus to a window of their own
+        // first, so that no window of the program is active any more: the window was still the
+        // active one for the user.
+        m_wasActiveWhenHidden = isActiveWindow() || QApplication::activeWindow() == nullptr;
+    if (visible && isHidden() && isWindow()) {
         startDecodingShownPictures();
+        becomeOwnedByMainForm();
+        // Where it was when hidden, or where it was put. Qt itself would show a window again with
+        // its client area where its frame was, and a manager may place a window it frames
+        // elsewhere: the place is checked again once the frame is known (see event()).
+        m_intendedPlace = m_placeWhenHidden.value_or(pos());
+        moveTo(m_intendedPlace);
+        m_placePending = true;
+    }
+    if (!visible)
+        m_placePending = false;
     QWidget::setVisible(visible);
+    // Owned only while shown (see becomeOwnedByMainForm): Qt does not give the activation back to
+    // an owner from a hidden window that is still transient for it.
+    if (!visible && isWindow() && windowHandle() != nullptr)
+        windowHandle()->setTransientParent(nullptr);
+    // Only the program hides a window through here (close() included). A window manager's
+    // minimise or "show desktop" arrives as a spontaneous hide event instead and must not end the
+    // modal showing: the owner would stay blocked by a window that is still there.
+    if (!visible && m_modalLoop != nullptr)
+        m_modalLoop->exit();
+}
+
+void Form::moveTo(QPoint place)
+{
+    const QRect outer = frameGeometry();
+    if (const QScreen *shownOn = screen()) {
+        const QRect available = shownOn->availableGeometry();
+        const auto fit = [](int start, int length, int areaStart, int areaLength) {
+            // Just enough to end inside the area, and never before its start: a window larger
+            // than the area keeps its title bar and left edge on it.
+            return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+        };
+        place = QPoint(fit(place.x(), outer.width(), available.x(), available.width()),
+                       fit(place.y(), outer.height(), available.y(), available.height()));
+    }
+    if (place != outer.topLeft())
+        move(place);
+}
+
+void Form::becomeOwnedByMainForm()
+{
+    const Application *application = Application::instance();
+    QWidget *mainForm = application != nullptr ? application->mainForm() : nullptr;
+    if (mainForm == nullptr || mainForm == this || parentWidget() != nullptr)
+        return;
+    // Only a window manager makes use of the owner. Without one (the offscreen platform), Qt does
+    // not give the activation back to the owner from a hidden window still transient for it.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    // On X11 only a dialog-type window names its owner (WM_TRANSIENT_FOR); with its owner named,
+    // managers keep it above the owner and give it no taskbar entry of its own.
+    if (windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // The platform windows exist only once they are first shown or asked for their ids.
+    winId();
+    mainForm->winId();
+    windowHandle()->setTransientParent(mainForm->windowHandle());
 }
 
 void Form::startDecodingShownPictures()
@@ -226,13 +304,6 @@ void Form::startDecodingShownPictures()
             }
         }
     });
-}
-
-void Form::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (m_modalLoop != nullptr)
-        m_modalLoop->exit();
 }
 
 } // namespace forms

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <future>
+#include <optional>
 
 class QEventLoop;
 
@@ -17,10 +18,13 @@ class Announcer;
 //
 // - Face colour: the client area is filled with the button-face colour; opaque labels use it too.
 // - Border: Dialog is a fixed-size frame with a caption bar that has a close box only; Sizeable
-//   lets the user resize the window, also with a close box only.
+//   lets the user resize the window, also with a close box only. Either is a normal window to
+//   the window manager; every window but the main window is owned by the main window.
 // - Drawing list: the non-windowed controls (PictureBox, Label, Bevel) are drawn in their stacking
 //   order, first to last, all of them beneath every input control (windowed controls). The list
 //   starts in creation order; bringToFront moves one control to its end.
+// - Place: a window opens where it was put (its designed place at first) when that lies in the
+//   screen's available area, frame included; otherwise it is moved just enough to lie there.
 // - Modal showing: showModal() shows the window modally and returns when it is closed, which
 //   only hides it.
 // - Polishing: a hidden window is polished (its controls with it) when it is first shown or
@@ -77,7 +81,8 @@ public:
     // Has a screen reader speak `text` now, wherever the focus is (see Announcer).
     void announce(const QString &text);
 
-    // Shows the window application-modal and returns when it is closed (closing only hides it).
+    // Shows the window application-modal and returns when it is closed (closing only hides it)
+    // or the program hides it. Minimising it, or the desktop being shown, does not end it.
     // The window that was active before gets the activation back if this window was still the
     // active one when it closed.
     void showModal();
@@ -87,13 +92,18 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void raiseInputControls();
     // Tells screen readers of each non-windowed control that became covered (no longer showing)
     // or uncovered (showing again) since the last call.
     void reportCoveringChanges();
+    // Every window but the main window is owned by it (transient for it): the window manager keeps
+    // it above the main window and gives it no taskbar entry of its own.
+    void becomeOwnedByMainForm();
+    // Moves the window's outer top-left corner to `place`, or just far enough from it for its
+    // outer rectangle (frame included, once known) to lie in its screen's available area.
+    void moveTo(QPoint place);
     // Starts decoding, on one worker thread, what the picture boxes that the window's next
     // painting draws will need (see PictureBox::pendingRequest).
     void startDecodingShownPictures();
@@ -103,6 +113,9 @@ private:
     Announcer *m_announcer = nullptr; // made by the first announce()
     QSet<const QWidget *> m_covered;  // the covered controls, as last reported
     bool m_wasActiveWhenHidden = false;
+    std::optional<QPoint> m_placeWhenHidden; // outer top-left corner at the last hiding
+    QPoint m_intendedPlace;                  // outer top-left corner asked for at the showing
+    bool m_placePending = false;         // shown, and not yet placed again with the manager's frame
     std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
 };
 

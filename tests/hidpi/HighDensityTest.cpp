@@ -480,9 +480,26 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    return window_test::runWithStartUp<HighDensityTest>(argc, argv, [] {
+    QTemporaryDir scratch;
+    return window_test::runWithStartUp<HighDensityTest>(argc, argv, [&scratch] {
         // A high-density screen: every logical pixel is 2 x 2 device pixels.
         qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
+        // Large enough for both windows at their designed places (1280 x 1024 logical pixels):
+        // the offscreen platform's own screen of 800 x 600 device pixels would be 400 x 300, and
+        // the windows would be moved to fit it.
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+            const QString config = scratch.filePath(QStringLiteral("screen.json"));
+            QFile file(config);
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot write %s", qPrintable(config));
+            file.write(QStringLiteral(R"({"screens": [{"name": "large", "x": 0, "y": 0, )"
+                                      R"("width": %1, "height": %2, "logicalDpi": 96}]})")
+                           .arg(1280 * ratio)
+                           .arg(1024 * ratio)
+                           .toUtf8());
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+        }
     });
 }
 

@@ -1,0 +1,105 @@
+#!/bin/sh
+# with-window-manager.sh MANAGER COMMAND [ARG...]
+#
+# Runs COMMAND under the window manager MANAGER (openbox, metacity or xfwm4) on the X display
+# in $DISPLAY (start it with with-xvfb.sh), and stops the manager afterwards; exits with
+# COMMAND's status. COMMAND starts only once the manager owns the screen: it holds the WM_S0
+# selection and has set _NET_SUPPORTING_WM_CHECK on the root window, so the first window COMMAND
+# maps is already managed. Each manager gets a private home, so no user settings take part.
+set -eu
+
+manager=$1
+shift
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "with-window-manager.sh: no DISPLAY (run it under with-xvfb.sh)" >&2
+    exit 1
+fi
+
+scratch=$(mktemp -d)
+pid=
+bus_pid=
+cleanup() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    if [ -n "$bus_pid" ]; then
+        # The settings daemon the bus started writes its files when it ends: end it first and
+        # wait for it (by the id the bus gives for it), so nothing writes into the scratch folder
+        # while it is removed.
+        settings_pid=$(DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus.address") dbus-send \
+            --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetConnectionUnixProcessID string:org.xfce.Xfconf 2>/dev/null |
+            awk '/uint32/ { print $2 }') || true
+        if [ -n "$settings_pid" ]; then
+            kill "$settings_pid" 2>/dev/null || true
+            waited=0
+            while kill -0 "$settings_pid" 2>/dev/null && [ "$waited" -lt 300 ]; do
+                sleep 0.1
+                waited=$((waited + 1))
+            done
+        fi
+        kill "$bus_pid" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# No session bus and no settings daemon: the managers fall back to their built-in defaults.
+HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
+    XDG_CACHE_HOME=$scratch/cache DBUS_SESSION_BUS_ADDRESS=disabled: \
+    GSETTINGS_BACKEND=memory
+export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME DBUS_SESSION_BUS_ADDRESS \
+    GSETTINGS_BACKEND
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+
+case "$manager" in
+openbox) manager_command="openbox --sm-disable" ;;
+metacity) manager_command="metacity --sm-disable --replace" ;;
+xfwm4)
+    # xfwm4 reads its settings through xfconfd, which it reaches on a session bus: a private bus,
+    # stopped by its process id at the end. The command itself still sees no bus.
+    dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
+        3>"$scratch/bus.address" 4>"$scratch/bus.pid"
+    bus_pid=$(cat "$scratch/bus.pid")
+    manager_command="env DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus.address")
+        xfwm4 --compositor=off --sm-client-disable"
+    ;;
+*)
+    echo "with-window-manager.sh: unknown window manager $manager" >&2
+    exit 2
+    ;;
+esac
+
+# shellcheck disable=SC2086 # the manager's arguments are plain words
+$manager_command >"$scratch/manager.log" 2>&1 &
+pid=$!
+
+# The check window is set once the manager has taken the screen; a watchdog of a minute covers
+# a loaded machine.
+waited=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "with-window-manager.sh: $manager stopped before it took the screen:" >&2
+        cat "$scratch/manager.log" >&2
+        exit 1
+    fi
+    if [ "$waited" -ge 600 ]; then
+        echo "with-window-manager.sh: $manager did not take the screen within a minute" >&2
+        cat "$scratch/manager.log" >&2
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ] && [ -s "$scratch/manager.log" ]; then
+    echo "with-window-manager.sh: $manager said:" >&2
+    cat "$scratch/manager.log" >&2
+fi
+exit "$status"

@@ -1,0 +1,634 @@
+// The program under a real window manager (openbox, metacity, xfwm4) and under none, driven by
+// real input through the X server (xdotool) on the program's own start-up: how the managers stack
+// and activate the two windows, what they make of the windows' hints, the modal showing of the
+// portfolio window through a minimise or "show desktop", and the input rules that a manager's
+// activation timing exposes (a refused commit, Tab after it, the wheel, right and middle clicks).
+//
+// CMakeLists.txt runs this one program once per manager (tests/support/with-window-manager.sh)
+// and once without one; the cases that need a manager skip without one. Every wait is for a
+// state (a property of the X server, a control's text, the focus), with a watchdog.
+//
+// The test's own code runs inside the modal loops it starts: while the portfolio window is open,
+// the steps run from a timer inside its modal showing; while an error report is open, from a timer
+// inside the report's event loop.
+
+#include "StartUpTestMain.h"
+#include "TForm1.h"
+#include "TForm3.h"
+#include "WindowControls.h"
+#include "XdotoolInput.h"
+#include "forms/Application.h"
+#include "forms/ComboBox.h"
+#include "forms/EditBox.h"
+#include "forms/ErrorBox.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/PictureButton.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using real_input::clickOn;
+using real_input::startXdotool;
+using real_input::xdotool;
+using window_test::calc;
+using window_test::control;
+using window_test::edit;
+using window_test::result;
+using window_test::sameValue;
+using window_test::sizes;
+
+// --- The X server's view, read with xprop and xwininfo -------------------------------------
+
+// The output of a short X client run to its end (a watchdog of 20 s fails the running test).
+QString runClient(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000)) {
+        QTest::qFail(qPrintable(program + QStringLiteral(" did not finish")), __FILE__, __LINE__);
+        return {};
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString hexId(WId id)
+{
+    return QStringLiteral("0x") + QString::number(id, 16);
+}
+
+// xprop's text for `property` of window `id` (0: the root window).
+QString xProperty(WId id, const QString &name)
+{
+    QStringList arguments;
+    if (id == 0)
+        arguments << "-root";
+    else
+        arguments << "-id" << hexId(id);
+    arguments << name;
+    return runClient(QStringLiteral("xprop"), arguments).trimmed();
+}
+
+// The window ids a WINDOW-typed property lists, in order.
+std::vector<WId> windowList(WId id, const QString &name)
+{
+    std::vector<WId> ids;
+    const QString text = xProperty(id, name);
+    const qsizetype hash = text.indexOf(u'#');
+    if (hash < 0)
+        return ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch &match : hex.globalMatch(text.mid(hash)))
+        ids.push_back(match.captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// The numbers a CARDINAL-typed property lists, or none.
+QList<int> numbers(WId id, const QString &name)
+{
+    QList<int> values;
+    const QString text = xProperty(id, name);
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0)
+        return values;
+    for (const QString &value : text.mid(equals + 1).split(u',', Qt::SkipEmptyParts))
+        values.append(value.trimmed().toInt(nullptr, 0));
+    return values;
+}
+
+bool managerRuns()
+{
+    return !windowList(0, QStringLiteral("_NET_SUPPORTING_WM_CHECK")).empty();
+}
+
+WId activeWindowId()
+{
+    const std::vector<WId> ids = windowList(0, QStringLiteral("_NET_ACTIVE_WINDOW"));
+    return ids.empty() ? 0 : ids.front();
+}
+
+// Position of `id` in the manager's stacking order (bottom first), or -1.
+qsizetype stackingPlace(WId id)
+{
+    const std::vector<WId> stacking = windowList(0, QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+    const auto found = std::find(stacking.begin(), stacking.end(), id);
+    return found == stacking.end() ? -1 : found - stacking.begin();
+}
+
+bool isViewable(WId id)
+{
+    return runClient(QStringLiteral("xwininfo"), {"-id", hexId(id)})
+        .contains(QStringLiteral("IsViewable"));
+}
+
+// The outer rectangle of a managed window: its client area widened by _NET_FRAME_EXTENTS.
+QRect outerRectangle(QWidget *window)
+{
+    const QList<int> extents = numbers(window->winId(), QStringLiteral("_NET_FRAME_EXTENTS"));
+    const QRect client(window->mapToGlobal(QPoint(0, 0)), window->size());
+    if (extents.size() != 4)
+        return client;
+    return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+// Logs what the manager and the program set on `window`, for the record of each run.
+void logHints(const char *what, QWidget *window)
+{
+    for (const char *name : {"_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS", "WM_NORMAL_HINTS",
+                             "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE"}) {
+        qInfo("%s %s", what,
+              qPrintable(xProperty(window->winId(), QLatin1String(name)).simplified()));
+    }
+}
+
+// --- The windows ---------------------------------------------------------------------------
+
+forms::PictureButton *korvel()
+{
+    return control<forms::PictureButton>(Form1, "BitBtn2");
+}
+QString galleryIndex()
+{
+    return control<forms::EditBox>(Form3, "Edit1")->text();
+}
+int errorReports()
+{
+    return forms::Application::instance()->errorReportCount();
+}
+
+// A real click into `box`, then select all and type `text`; waits until the box shows it.
+void typeInto(forms::EditBox *box, const QString &text)
+{
+    clickOn(box);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    xdotool({"key", "--clearmodifiers", "ctrl+a"});
+    xdotool({"key", "BackSpace"});
+    if (!text.isEmpty())
+        xdotool({"type", "--delay", "30", text});
+    QTRY_COMPARE(box->text(), text);
+}
+
+// Presses `keys` for real while `window` is the active window of the program and, under a
+// manager, of the X server too, so that they reach it.
+void keysTo(QWidget *window, const QStringList &keys)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 20000);
+    if (managerRuns())
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window->winId(), 20000);
+    xdotool(QStringList{"key", "--clearmodifiers"} + keys);
+}
+
+// What an error report looked like while it was open.
+struct OpenReport
+{
+    bool seen = false;
+    bool modal = false;
+    bool okFocused = false;
+    bool aboveTheCalculator = false; // in the manager's stacking order, and the active window
+};
+
+// Answers the next error report with a real Enter once it is the active window, and records how
+// it stood while open.
+class ReportAnswerer : public QObject
+{
+public:
+    ReportAnswerer()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || m_answered)
+                return;
+            if (QApplication::activeWindow() != box)
+                return;
+            const bool manager = managerRuns();
+            if (manager && activeWindowId() != box->winId())
+                return;
+            m_answered = true;
+            report.seen = true;
+            report.modal = box->isModal();
+            report.okFocused = QApplication::focusWidget() == box->okButton();
+            report.aboveTheCalculator =
+                !manager || stackingPlace(box->winId()) > stackingPlace(Form1->winId());
+            startXdotool(this, {"key", "--clearmodifiers", "Return"});
+        });
+        m_timer.start(50);
+    }
+
+    OpenReport report;
+
+private:
+    QTimer m_timer;
+    bool m_answered = false;
+};
+
+} // namespace
+
+class WindowManagerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool m_manager = false;
+
+    // Clicks "KORVEL" for real and runs `steps` one after another inside the portfolio window's
+    // modal showing, each from its own turn of the event loop, so whatever a step's input led to
+    // has been handled when the next one starts. A step that fails ends the run. Then closes the
+    // window (when no step did) and returns once the modal showing has ended.
+    void openPortfolioWhile(const std::vector<std::function<void()>> &steps)
+    {
+        std::size_t next = 0;
+        bool running = false;
+        bool done = false;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&] {
+            if (running || done || !Form3->isVisible())
+                return;
+            running = true;
+            if (next == 0 && !QTest::qWaitForWindowActive(Form3, 30000))
+                QTest::qFail("the portfolio window was never activated", __FILE__, __LINE__);
+            else if (next < steps.size())
+                steps[next++]();
+            if (next == steps.size() || QTest::currentTestFailed()) {
+                done = true;
+                tick.stop();
+                if (Form3->isVisible())
+                    Form3->close();
+            }
+            running = false;
+        });
+        tick.start(20);
+        // The modal showing runs inside this call until the window is closed.
+        clickOn(korvel());
+        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+        QTRY_VERIFY(Form3->isHidden());
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // While the portfolio window is open: the modal showing goes on (the calculator window is
+    // still blocked by it).
+    static void verifyStillModal()
+    {
+        QCOMPARE(QApplication::activeModalWidget(), Form3);
+        QVERIFY(Form3->isVisible());
+    }
+
+    // After the portfolio window is closed: keys and clicks reach the calculator window again.
+    void verifyCalculatorTakesInput()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
+        typeInto(edit("Edit1"), QStringLiteral("1000"));
+        keysTo(Form1, {"Tab"});
+        QTRY_COMPARE(QApplication::focusWidget(), edit("Edit2"));
+        xdotool({"type", "--delay", "30", "2"});
+        QTRY_COMPARE(edit("Edit2")->text(), QStringLiteral("2"));
+        clickOn(calc());
+        QTRY_COMPARE(result()->caption(), QStringLiteral(" 6.8 kg"));
+        QVERIFY(!calc()->isDown());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (const QString why = real_input::whyRealInputCannotRun(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            QSKIP("needs xprop and xwininfo (x11-utils)");
+        QVERIFY(QTest::qWaitForWindowExposed(Form1, 30000));
+        m_manager = managerRuns();
+        qInfo("window manager: %s",
+              m_manager ? qPrintable(xProperty(windowList(0, "_NET_SUPPORTING_WM_CHECK").front(),
+                                               "_NET_WM_NAME"))
+                        : "none");
+        if (m_manager) {
+            const WId calculator = Form1->winId();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                std::ranges::count(windowList(0, "_NET_CLIENT_LIST"), calculator) == 1, 30000);
+        } else
+            Form1->activateWindow(); // nobody else activates it
+        QVERIFY(QTest::qWaitForWindowActive(Form1, 30000));
+    }
+
+    // The hints that decide the decorations and the stacking: the calculator window a normal
+    // fixed-size window with a close box only, owned by nobody; the portfolio window a sizable
+    // dialog owned by the calculator window, with the system menu and close only.
+    void windowHints()
+    {
+        const WId calculator = Form1->winId();
+        logHints("calculator", Form1);
+        QVERIFY(
+            xProperty(calculator, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_NORMAL"));
+        QVERIFY(!xProperty(calculator, "_NET_WM_WINDOW_TYPE").contains("DIALOG"));
+        QVERIFY(xProperty(calculator, "WM_TRANSIENT_FOR").contains("not found"));
+        const QString calculatorSizes = xProperty(calculator, "WM_NORMAL_HINTS");
+        QVERIFY2(calculatorSizes.contains("minimum size: 387 by 501") &&
+                     calculatorSizes.contains("maximum size: 387 by 501"),
+                 qPrintable(calculatorSizes));
+        // Motif hints: functions move, resize (held by the fixed size) and close; decorations
+        // border, resize handles, title and menu: no minimise or maximise box.
+        QCOMPARE(numbers(calculator, "_MOTIF_WM_HINTS"), (QList<int>{0x3, 0x26, 0x1e, 0, 0}));
+        if (m_manager) {
+            const QString actions = xProperty(calculator, "_NET_WM_ALLOWED_ACTIONS");
+            QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE") &&
+                         !actions.contains("_NET_WM_ACTION_RESIZE") &&
+                         !actions.contains("_NET_WM_ACTION_MAXIMIZE"),
+                     qPrintable(actions));
+        }
+
+        openPortfolioWhile({[&] {
+            const WId portfolio = Form3->winId();
+            logHints("portfolio", Form3);
+            QCOMPARE(windowList(portfolio, "WM_TRANSIENT_FOR"), std::vector<WId>{calculator});
+            QVERIFY(xProperty(portfolio, "_NET_WM_WINDOW_TYPE").contains("DIALOG"));
+            QVERIFY(!xProperty(portfolio, "WM_NORMAL_HINTS").contains("maximum size"));
+            QCOMPARE(numbers(portfolio, "_MOTIF_WM_HINTS"), (QList<int>{0x3, 0x26, 0x1e, 0, 0}));
+            if (m_manager) {
+                const QString actions = xProperty(portfolio, "_NET_WM_ALLOWED_ACTIONS");
+                QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE") &&
+                             actions.contains("_NET_WM_ACTION_RESIZE"),
+                         qPrintable(actions));
+            }
+        }});
+    }
+
+    // Each window lies in the screen's available area, frame included, at its designed place
+    // when that fits (a 1280 x 1024 screen) and moved just enough when it does not (800 x 600).
+    void windowsLieInTheAvailableArea()
+    {
+        const QRect available = Form1->screen()->availableGeometry();
+        const auto check = [&](QWidget *window, QPoint designed) {
+            QRect outer;
+            // The frame's extents arrive after the window is framed.
+            QTRY_VERIFY_WITH_TIMEOUT(available.contains(outer = outerRectangle(window)), 20000);
+            const QRect atDesign(designed, outer.size());
+            if (available.contains(atDesign)) {
+                QTRY_COMPARE_WITH_TIMEOUT(outerRectangle(window).topLeft(), designed, 20000);
+            } else {
+                // Moved just enough: against the right or bottom edge where it ran over it.
+                QVERIFY(outer.right() == available.right() || outer.left() == designed.x());
+                QVERIFY(outer.bottom() == available.bottom() || outer.top() == designed.y());
+            }
+            outer = outerRectangle(window);
+            qInfo("%s: outer %d,%d %dx%d in %d,%d %dx%d", qPrintable(window->windowTitle()),
+                  outer.x(), outer.y(), outer.width(), outer.height(), available.x(), available.y(),
+                  available.width(), available.height());
+        };
+        check(Form1, TForm1::designedPosition);
+        openPortfolioWhile({[&] { check(Form3, TForm3::designedPosition); }});
+    }
+
+    // "KORVEL" brings the portfolio window above the calculator window, active, and its left
+    // column, which lies over the calculator window, takes real clicks.
+    void portfolioOpensAboveTheCalculator()
+    {
+        if (!m_manager)
+            QSKIP("needs a window manager");
+        openPortfolioWhile({[&] {
+            QTRY_VERIFY_WITH_TIMEOUT(stackingPlace(Form3->winId()) > stackingPlace(Form1->winId()),
+                                     20000);
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+            // Entry 1's thumbnail lies over the calculator window: a click on it would land on
+            // the blocked calculator window if that were on top.
+            auto *firstEntry = control<forms::PictureBox>(Form3, "Image1");
+            QVERIFY(outerRectangle(Form1).contains(
+                firstEntry->mapToGlobal(firstEntry->rect().center())));
+            clickOn(firstEntry);
+            QTRY_COMPARE(galleryIndex(), QStringLiteral("1"));
+        }});
+    }
+
+    // Closing the portfolio window through the manager gives the keyboard back to the
+    // calculator window.
+    void keyboardAfterClosingThePortfolio_data()
+    {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("close box") << true;
+        QTest::newRow("Alt+F4") << false;
+    }
+    void keyboardAfterClosingThePortfolio()
+    {
+        QFETCH(bool, byCloseBox);
+        if (!m_manager)
+            QSKIP("needs a window manager");
+        korvel()->setFocus();
+        openPortfolioWhile({[&] {
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+            if (byCloseBox) {
+                // The close box is the last button at the right of the title bar.
+                const QList<int> extents = numbers(Form3->winId(), "_NET_FRAME_EXTENTS");
+                QCOMPARE(extents.size(), 4);
+                const QRect outer = outerRectangle(Form3);
+                const int title = extents[2];
+                const QPoint closeBox(outer.right() - extents[1] - title / 2 + 2,
+                                      outer.top() + title / 2);
+                xdotool(real_input::clickArguments(closeBox));
+            } else {
+                keysTo(Form3, {"alt+F4"});
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), 20000);
+        }});
+        // The activation comes back to the calculator window, for the program and for the X
+        // server, and typing reaches it: Shift+Tab twice from "KORVEL" reaches the quantity box.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), 20000);
+        QCOMPARE(QApplication::focusWidget(), korvel());
+        keysTo(Form1, {"shift+Tab", "shift+Tab"});
+        QTRY_COMPARE(QApplication::focusWidget(), edit("Edit2"));
+        xdotool({"type", "--delay", "30", "3"});
+        QTRY_COMPARE(edit("Edit2")->text(), QStringLiteral("3"));
+    }
+
+    // A minimise (and restore), or "show desktop" on and off, during the modal showing does not
+    // end it; closing the window then does, and the calculator window takes input again.
+    void minimiseDuringTheModalShowing_data()
+    {
+        QTest::addColumn<QStringList>("hide");
+        QTest::addColumn<QStringList>("restore");
+        QTest::newRow("minimise and restore") << QStringList{"xdotool", "windowminimize", "%1"}
+                                              << QStringList{"wmctrl", "-i", "-a", "%1"};
+        QTest::newRow("show desktop on and off")
+            << QStringList{"wmctrl", "-k", "on"} << QStringList{"wmctrl", "-k", "off"};
+    }
+    void minimiseDuringTheModalShowing()
+    {
+        QFETCH(QStringList, hide);
+        QFETCH(QStringList, restore);
+        if (!m_manager)
+            QSKIP("needs a window manager");
+        if (QStandardPaths::findExecutable(QStringLiteral("wmctrl")).isEmpty())
+            QSKIP("needs wmctrl");
+        const auto run = [](QStringList command) {
+            for (QString &argument : command)
+                argument.replace(QStringLiteral("%1"), hexId(Form3->winId()));
+            const QString program = command.takeFirst();
+            QProcess process;
+            process.start(program, command);
+            QVERIFY(process.waitForFinished(20000));
+            QCOMPARE(process.exitCode(), 0);
+        };
+        openPortfolioWhile({
+            [&] {
+                // Managed and focused by the manager first, so the request finds it.
+                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+                run(hide);
+                QTRY_VERIFY_WITH_TIMEOUT(!isViewable(Form3->winId()), 20000);
+            },
+            // A turn of the event loop later: still modal, though the window is not shown.
+            [&] {
+                verifyStillModal();
+                run(restore);
+                // Both windows back (show desktop hid the calculator window too).
+                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form3->winId()), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form1->winId()), 20000);
+            },
+            [&] {
+                verifyStillModal();
+                // Restored, the window takes the activation when asked, like a click on it.
+                QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-a", hexId(Form3->winId())});
+                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+                keysTo(Form3, {"alt+F4"});
+                QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), 20000);
+            },
+        });
+        QVERIFY(Form1->isEnabled());
+        verifyCalculatorTakesInput();
+    }
+
+    // A refused length, then a real click on "Calc.": one error report, above the calculator
+    // window, modal, with OK focused; the button is not left down, and the next click calculates
+    // with the length stored before.
+    void invalidLengthThenClickOnCalc()
+    {
+        typeInto(edit("Edit1"), QStringLiteral("1000"));
+        keysTo(Form1, {"Tab"});
+        QTRY_VERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
+        typeInto(edit("Edit2"), QStringLiteral("1"));
+        typeInto(edit("Edit1"), QStringLiteral("abc"));
+        const int reportsBefore = errorReports();
+        ReportAnswerer answerer;
+        clickOn(calc());
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 20000);
+        QCOMPARE(errorReports(), reportsBefore + 1);
+        QVERIFY(answerer.report.modal);
+        QVERIFY(answerer.report.okFocused);
+        QVERIFY(answerer.report.aboveTheCalculator);
+        QVERIFY(!calc()->isDown());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
+        QTRY_COMPARE(QApplication::focusWidget(), calc());
+        QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
+        clickOn(calc());
+        QTRY_COMPARE(result()->caption(), QStringLiteral(" 3.4 kg"));
+        QCOMPARE(errorReports(), reportsBefore + 1);
+        QVERIFY(!calc()->isDown());
+    }
+
+    // After a refused commit by Tab, the quantity box's text is selected as a Tab arrival selects
+    // it: typing "7" replaces the "1".
+    void tabAfterRefusedCommitSelectsTheNextBox()
+    {
+        typeInto(edit("Edit2"), QStringLiteral("1"));
+        typeInto(edit("Edit1"), QStringLiteral("abc"));
+        const int reportsBefore = errorReports();
+        ReportAnswerer answerer;
+        keysTo(Form1, {"Tab"});
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 20000);
+        QCOMPARE(errorReports(), reportsBefore + 1);
+        QTRY_COMPARE(QApplication::focusWidget(), edit("Edit2"));
+        QCOMPARE(edit("Edit2")->selectedText(), QStringLiteral("1"));
+        keysTo(Form1, {"7"});
+        QTRY_COMPARE(edit("Edit2")->text(), QStringLiteral("7"));
+        typeInto(edit("Edit1"), QStringLiteral("1000"));
+    }
+
+    // A wheel turn over the unfocused drop-down changes nothing and moves no focus (so commits
+    // nothing); over the focused one it steps to the next size.
+    void wheelOverTheDropDown()
+    {
+        forms::ComboBox *dropDown = sizes();
+        const int sizeBefore = dropDown->itemIndex();
+        const long double lengthBefore = Form1->calculation().lengthMm;
+        typeInto(edit("Edit1"), QStringLiteral("2000"));
+        const QPoint over = dropDown->mapToGlobal(dropDown->rect().center());
+        xdotool({"mousemove", QString::number(over.x()), QString::number(over.y()), "click", "5"});
+        // Input arrives in order: once the key typed after the wheel turn shows, the turn has
+        // been handled.
+        keysTo(Form1, {"5"});
+        QTRY_COMPARE(edit("Edit1")->text(), QStringLiteral("20005"));
+        QCOMPARE(dropDown->itemIndex(), sizeBefore);
+        QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
+        QVERIFY(sameValue(Form1->calculation().lengthMm, lengthBefore));
+
+        // Focused by a click on its text, the drop-down steps by the wheel.
+        clickOn(dropDown->lineEdit());
+        QTRY_COMPARE(QApplication::focusWidget(), dropDown);
+        QTRY_VERIFY(sameValue(Form1->calculation().lengthMm, 20005.0L));
+        xdotool({"click", "5"});
+        QTRY_COMPARE(dropDown->itemIndex(), sizeBefore + 1);
+        QCOMPARE(QApplication::focusWidget(), dropDown);
+    }
+
+    // Right and middle presses on a button neither take the focus nor commit the edit box.
+    void rightAndMiddleClicksOnAButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("right") << QStringLiteral("3");
+        QTest::newRow("middle") << QStringLiteral("2");
+    }
+    void rightAndMiddleClicksOnAButton()
+    {
+        QFETCH(QString, button);
+        typeInto(edit("Edit1"), QStringLiteral("abc"));
+        const int reportsBefore = errorReports();
+        const QString captionBefore = result()->caption();
+        ReportAnswerer answerer; // there should be nothing to answer
+        const QPoint centre = calc()->mapToGlobal(calc()->rect().center());
+        xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click",
+                 button});
+        keysTo(Form1, {"d"});
+        QTRY_COMPARE(edit("Edit1")->text(), QStringLiteral("abcd"));
+        QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
+        QCOMPARE(errorReports(), reportsBefore);
+        QCOMPARE(result()->caption(), captionBefore);
+        QVERIFY(!calc()->isDown());
+        typeInto(edit("Edit1"), QStringLiteral("1000"));
+    }
+
+    // Closing the calculator window through the manager (Alt+F4; without one, the close that
+    // its close request leads to) ends the event loop with 0.
+    void closingTheCalculatorEndsTheProgram()
+    {
+        QProcess closeKey;
+        if (m_manager) {
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), 20000);
+            closeKey.start(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "alt+F4"});
+        } else {
+            QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        }
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!Form1->isVisible());
+        if (m_manager)
+            QVERIFY(closeKey.waitForFinished(20000));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return window_test::runWithStartUp<WindowManagerTest>(
+        argc, argv, real_input::fallBackToOffscreenWithoutDisplay);
+}
+
+#include "WindowManagerTest.moc"

@@ -274,6 +274,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
         QTRY_VERIFY(Form3->isHidden());
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        // The calculator window has the activation back, from the manager or from the program.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
     }
 
     // While the portfolio window is open: the modal showing goes on (the calculator window is

@@ -480,15 +480,28 @@ private slots:
             QVERIFY(process.waitForFinished(20000));
             QCOMPARE(process.exitCode(), 0);
         };
+        // A minimise only where the manager offers one for the window (openbox does, by its own
+        // policy); metacity and xfwm4 honour the request now and then though they offer none,
+        // and their users reach the same state through "show desktop".
+        const bool minimiseRow = QTest::currentDataTag() == QLatin1String("minimise and restore");
+        bool offered = true;
         openPortfolioWhile({
             [&] {
                 // Managed and focused by the manager first, so the request finds it.
                 QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+                if (minimiseRow &&
+                    !xProperty(Form3->winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))
+                         .contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))) {
+                    offered = false;
+                    return;
+                }
                 run(hide);
                 QTRY_VERIFY_WITH_TIMEOUT(!isViewable(Form3->winId()), 20000);
             },
             // A turn of the event loop later: still modal, though the window is not shown.
             [&] {
+                if (!offered)
+                    return;
                 verifyStillModal();
                 run(restore);
                 // Both windows back (show desktop hid the calculator window too).
@@ -496,6 +509,8 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form1->winId()), 20000);
             },
             [&] {
+                if (!offered)
+                    return;
                 verifyStillModal();
                 // Restored, the window takes the activation when asked, like a click on it.
                 QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-a", hexId(Form3->winId())});
@@ -506,6 +521,8 @@ private slots:
         });
         QVERIFY(Form1->isEnabled());
         verifyCalculatorTakesInput();
+        if (!offered)
+            QSKIP("the window manager offers no minimise for the portfolio window");
     }
 
     // A refused length, then a real click on "Calc.": one error report, above the calculator

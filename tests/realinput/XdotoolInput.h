@@ -27,7 +27,7 @@ QStringList clickArguments(const QPoint &global);
 // and deletes itself when it has finished.
 void startXdotool(QObject *owner, const QStringList &arguments);
 
-// Runs xdotool and waits for it (up to 20 s) while the event loop runs. A failure to finish or a
+// Runs xdotool and waits for it (up to a minute) while the event loop runs. A failure to finish or a
 // non-zero exit fails the running test. The X events it sent may still be on their way: wait for
 // the state they lead to, never for a time.
 void xdotool(const QStringList &arguments);

@@ -40,6 +40,10 @@
 
 namespace {
 
+// How long any wait for a state may last before the case fails: generous, for the sanitizer
+// build on a loaded machine. A state that comes never fails the case either way.
+constexpr int watchdogMs = 60000;
+
 using real_input::clickOn;
 using real_input::startXdotool;
 using real_input::xdotool;
@@ -57,7 +61,7 @@ QString runClient(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(watchdogMs)) {
         QTest::qFail(qPrintable(program + QStringLiteral(" did not finish")), __FILE__, __LINE__);
         return {};
     }
@@ -172,21 +176,21 @@ int errorReports()
 void typeInto(forms::EditBox *box, const QString &text)
 {
     clickOn(box);
-    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), box, watchdogMs);
     xdotool({"key", "--clearmodifiers", "ctrl+a"});
     xdotool({"key", "BackSpace"});
     if (!text.isEmpty())
         xdotool({"type", "--delay", "30", text});
-    QTRY_COMPARE(box->text(), text);
+    QTRY_COMPARE_WITH_TIMEOUT(box->text(), text, watchdogMs);
 }
 
 // Presses `keys` for real while `window` is the active window of the program and, under a
 // manager, of the X server too, so that they reach it.
 void keysTo(QWidget *window, const QStringList &keys)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, watchdogMs);
     if (managerRuns())
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window->winId(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window->winId(), watchdogMs);
     xdotool(QStringList{"key", "--clearmodifiers"} + keys);
 }
 
@@ -256,7 +260,7 @@ private:
             if (running || done || !Form3->isVisible())
                 return;
             running = true;
-            if (next == 0 && !QTest::qWaitForWindowActive(Form3, 30000))
+            if (next == 0 && !QTest::qWaitForWindowActive(Form3, watchdogMs))
                 QTest::qFail("the portfolio window was never activated", __FILE__, __LINE__);
             else if (next < steps.size())
                 steps[next++]();
@@ -271,11 +275,11 @@ private:
         tick.start(20);
         // The modal showing runs inside this call until the window is closed.
         clickOn(korvel());
-        QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
-        QTRY_VERIFY(Form3->isHidden());
-        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5 * watchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
         // The calculator window has the activation back, from the manager or from the program.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
     }
 
     // While the portfolio window is open: the modal showing goes on (the calculator window is
@@ -289,14 +293,14 @@ private:
     // After the portfolio window is closed: keys and clicks reach the calculator window again.
     void verifyCalculatorTakesInput()
     {
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
         typeInto(edit("Edit1"), QStringLiteral("1000"));
         keysTo(Form1, {"Tab"});
-        QTRY_COMPARE(QApplication::focusWidget(), edit("Edit2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit2"), watchdogMs);
         xdotool({"type", "--delay", "30", "2"});
-        QTRY_COMPARE(edit("Edit2")->text(), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(edit("Edit2")->text(), QStringLiteral("2"), watchdogMs);
         clickOn(calc());
-        QTRY_COMPARE(result()->caption(), QStringLiteral(" 6.8 kg"));
+        QTRY_COMPARE_WITH_TIMEOUT(result()->caption(), QStringLiteral(" 6.8 kg"), watchdogMs);
         QVERIFY(!calc()->isDown());
     }
 
@@ -308,7 +312,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
             QSKIP("needs xprop and xwininfo (x11-utils)");
-        QVERIFY(QTest::qWaitForWindowExposed(Form1, 30000));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1, watchdogMs));
         m_manager = managerRuns();
         qInfo("window manager: %s",
               m_manager ? qPrintable(xProperty(windowList(0, "_NET_SUPPORTING_WM_CHECK").front(),
@@ -317,10 +321,10 @@ private slots:
         if (m_manager) {
             const WId calculator = Form1->winId();
             QTRY_VERIFY_WITH_TIMEOUT(
-                std::ranges::count(windowList(0, "_NET_CLIENT_LIST"), calculator) == 1, 30000);
+                std::ranges::count(windowList(0, "_NET_CLIENT_LIST"), calculator) == 1, watchdogMs);
         } else
             Form1->activateWindow(); // nobody else activates it
-        QVERIFY(QTest::qWaitForWindowActive(Form1, 30000));
+        QVERIFY(QTest::qWaitForWindowActive(Form1, watchdogMs));
     }
 
     // The hints that decide the decorations and the stacking: the calculator window a normal
@@ -373,10 +377,11 @@ private slots:
         const auto check = [&](QWidget *window, QPoint designed) {
             QRect outer;
             // The frame's extents arrive after the window is framed.
-            QTRY_VERIFY_WITH_TIMEOUT(available.contains(outer = outerRectangle(window)), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(available.contains(outer = outerRectangle(window)),
+                                     watchdogMs);
             const QRect atDesign(designed, outer.size());
             if (available.contains(atDesign)) {
-                QTRY_COMPARE_WITH_TIMEOUT(outerRectangle(window).topLeft(), designed, 20000);
+                QTRY_COMPARE_WITH_TIMEOUT(outerRectangle(window).topLeft(), designed, watchdogMs);
             } else {
                 // Moved just enough: against the right or bottom edge where it ran over it.
                 QVERIFY(outer.right() == available.right() || outer.left() == designed.x());
@@ -399,15 +404,15 @@ private slots:
             QSKIP("needs a window manager");
         openPortfolioWhile({[&] {
             QTRY_VERIFY_WITH_TIMEOUT(stackingPlace(Form3->winId()) > stackingPlace(Form1->winId()),
-                                     20000);
-            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+                                     watchdogMs);
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
             // Entry 1's thumbnail lies over the calculator window: a click on it would land on
             // the blocked calculator window if that were on top.
             auto *firstEntry = control<forms::PictureBox>(Form3, "Image1");
             QVERIFY(outerRectangle(Form1).contains(
                 firstEntry->mapToGlobal(firstEntry->rect().center())));
             clickOn(firstEntry);
-            QTRY_COMPARE(galleryIndex(), QStringLiteral("1"));
+            QTRY_COMPARE_WITH_TIMEOUT(galleryIndex(), QStringLiteral("1"), watchdogMs);
         }});
     }
 
@@ -426,7 +431,7 @@ private slots:
             QSKIP("needs a window manager");
         korvel()->setFocus();
         openPortfolioWhile({[&] {
-            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
             if (byCloseBox) {
                 // The close box is the last button at the right of the title bar.
                 const QList<int> extents = numbers(Form3->winId(), "_NET_FRAME_EXTENTS");
@@ -439,17 +444,17 @@ private slots:
             } else {
                 keysTo(Form3, {"alt+F4"});
             }
-            QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
         }});
         // The activation comes back to the calculator window, for the program and for the X
         // server, and typing reaches it: Shift+Tab twice from "KORVEL" reaches the quantity box.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), watchdogMs);
         QCOMPARE(QApplication::focusWidget(), korvel());
         keysTo(Form1, {"shift+Tab", "shift+Tab"});
-        QTRY_COMPARE(QApplication::focusWidget(), edit("Edit2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit2"), watchdogMs);
         xdotool({"type", "--delay", "30", "3"});
-        QTRY_COMPARE(edit("Edit2")->text(), QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(edit("Edit2")->text(), QStringLiteral("3"), watchdogMs);
     }
 
     // A minimise (and restore), or "show desktop" on and off, during the modal showing does not
@@ -477,7 +482,7 @@ private slots:
             const QString program = command.takeFirst();
             QProcess process;
             process.start(program, command);
-            QVERIFY(process.waitForFinished(20000));
+            QVERIFY(process.waitForFinished(watchdogMs));
             QCOMPARE(process.exitCode(), 0);
         };
         // A minimise only where the manager offers one for the window (openbox does, by its own
@@ -488,7 +493,7 @@ private slots:
         openPortfolioWhile({
             [&] {
                 // Managed and focused by the manager first, so the request finds it.
-                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
                 if (minimiseRow &&
                     !xProperty(Form3->winId(), QStringLiteral("_NET_WM_ALLOWED_ACTIONS"))
                          .contains(QLatin1String("_NET_WM_ACTION_MINIMIZE"))) {
@@ -496,7 +501,7 @@ private slots:
                     return;
                 }
                 run(hide);
-                QTRY_VERIFY_WITH_TIMEOUT(!isViewable(Form3->winId()), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(!isViewable(Form3->winId()), watchdogMs);
             },
             // A turn of the event loop later: still modal, though the window is not shown.
             [&] {
@@ -505,8 +510,8 @@ private slots:
                 verifyStillModal();
                 run(restore);
                 // Both windows back (show desktop hid the calculator window too).
-                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form3->winId()), 20000);
-                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form1->winId()), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form3->winId()), watchdogMs);
+                QTRY_VERIFY_WITH_TIMEOUT(isViewable(Form1->winId()), watchdogMs);
             },
             [&] {
                 if (!offered)
@@ -514,9 +519,9 @@ private slots:
                 verifyStillModal();
                 // Restored, the window takes the activation when asked, like a click on it.
                 QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-a", hexId(Form3->winId())});
-                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), 20000);
+                QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
                 keysTo(Form3, {"alt+F4"});
-                QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
             },
         });
         QVERIFY(Form1->isEnabled());
@@ -532,24 +537,24 @@ private slots:
     {
         typeInto(edit("Edit1"), QStringLiteral("1000"));
         keysTo(Form1, {"Tab"});
-        QTRY_VERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
+        QTRY_VERIFY_WITH_TIMEOUT(sameValue(Form1->calculation().lengthMm, 1000.0L), watchdogMs);
         typeInto(edit("Edit2"), QStringLiteral("1"));
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         const int reportsBefore = errorReports();
         ReportAnswerer answerer;
         clickOn(calc());
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, watchdogMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
         QCOMPARE(errorReports(), reportsBefore + 1);
         QVERIFY(answerer.report.modal);
         QVERIFY(answerer.report.okFocused);
         QVERIFY(answerer.report.aboveTheCalculator);
         QVERIFY(!calc()->isDown());
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, 20000);
-        QTRY_COMPARE(QApplication::focusWidget(), calc());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), calc(), watchdogMs);
         QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         clickOn(calc());
-        QTRY_COMPARE(result()->caption(), QStringLiteral(" 3.4 kg"));
+        QTRY_COMPARE_WITH_TIMEOUT(result()->caption(), QStringLiteral(" 3.4 kg"), watchdogMs);
         QCOMPARE(errorReports(), reportsBefore + 1);
         QVERIFY(!calc()->isDown());
     }
@@ -563,13 +568,13 @@ private slots:
         const int reportsBefore = errorReports();
         ReportAnswerer answerer;
         keysTo(Form1, {"Tab"});
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, watchdogMs);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
         QCOMPARE(errorReports(), reportsBefore + 1);
-        QTRY_COMPARE(QApplication::focusWidget(), edit("Edit2"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit2"), watchdogMs);
         QCOMPARE(edit("Edit2")->selectedText(), QStringLiteral("1"));
         keysTo(Form1, {"7"});
-        QTRY_COMPARE(edit("Edit2")->text(), QStringLiteral("7"));
+        QTRY_COMPARE_WITH_TIMEOUT(edit("Edit2")->text(), QStringLiteral("7"), watchdogMs);
         typeInto(edit("Edit1"), QStringLiteral("1000"));
     }
 
@@ -586,17 +591,17 @@ private slots:
         // Input arrives in order: once the key typed after the wheel turn shows, the turn has
         // been handled.
         keysTo(Form1, {"5"});
-        QTRY_COMPARE(edit("Edit1")->text(), QStringLiteral("20005"));
+        QTRY_COMPARE_WITH_TIMEOUT(edit("Edit1")->text(), QStringLiteral("20005"), watchdogMs);
         QCOMPARE(dropDown->itemIndex(), sizeBefore);
         QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
         QVERIFY(sameValue(Form1->calculation().lengthMm, lengthBefore));
 
         // Focused by a click on its text, the drop-down steps by the wheel.
         clickOn(dropDown->lineEdit());
-        QTRY_COMPARE(QApplication::focusWidget(), dropDown);
-        QTRY_VERIFY(sameValue(Form1->calculation().lengthMm, 20005.0L));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), dropDown, watchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sameValue(Form1->calculation().lengthMm, 20005.0L), watchdogMs);
         xdotool({"click", "5"});
-        QTRY_COMPARE(dropDown->itemIndex(), sizeBefore + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(dropDown->itemIndex(), sizeBefore + 1, watchdogMs);
         QCOMPARE(QApplication::focusWidget(), dropDown);
     }
 
@@ -618,7 +623,7 @@ private slots:
         xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click",
                  button});
         keysTo(Form1, {"d"});
-        QTRY_COMPARE(edit("Edit1")->text(), QStringLiteral("abcd"));
+        QTRY_COMPARE_WITH_TIMEOUT(edit("Edit1")->text(), QStringLiteral("abcd"), watchdogMs);
         QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
         QCOMPARE(errorReports(), reportsBefore);
         QCOMPARE(result()->caption(), captionBefore);
@@ -632,7 +637,7 @@ private slots:
     {
         QProcess closeKey;
         if (m_manager) {
-            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), watchdogMs);
             closeKey.start(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "alt+F4"});
         } else {
             QTimer::singleShot(0, Form1, [] { Form1->close(); });
@@ -640,7 +645,7 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!Form1->isVisible());
         if (m_manager)
-            QVERIFY(closeKey.waitForFinished(20000));
+            QVERIFY(closeKey.waitForFinished(watchdogMs));
     }
 };
 

@@ -11,15 +11,20 @@
 
 namespace {
 
+// One calculation as the window runs it: the two texts read, the weight, its text.
+void calculate()
+{
+    const long double length = numeric::parseLength("6000", ".");
+    const std::int32_t quantity = numeric::parseQuantity("4");
+    const long double weight = numeric::computeWeight(10.8L, length, quantity);
+    std::string text = numeric::formatWeight(weight);
+    benchmark::DoNotOptimize(text);
+}
+
 void oneCalculation(benchmark::State &state)
 {
-    for (auto _ : state) {
-        const long double length = numeric::parseLength("6000", ".");
-        const std::int32_t quantity = numeric::parseQuantity("4");
-        const long double weight = numeric::computeWeight(10.8L, length, quantity);
-        std::string text = numeric::formatWeight(weight);
-        benchmark::DoNotOptimize(text);
-    }
+    for (auto _ : state)
+        calculate();
 }
 BENCHMARK(oneCalculation);
 
@@ -29,13 +34,8 @@ void oneCalculationFromWindowsStartWord(benchmark::State &state)
 {
     const std::uint16_t startWord = numeric::x87ControlWord();
     numeric::setX87ControlWord(0x027F);
-    for (auto _ : state) {
-        const long double length = numeric::parseLength("6000", ".");
-        const std::int32_t quantity = numeric::parseQuantity("4");
-        const long double weight = numeric::computeWeight(10.8L, length, quantity);
-        std::string text = numeric::formatWeight(weight);
-        benchmark::DoNotOptimize(text);
-    }
+    for (auto _ : state)
+        calculate();
     numeric::setX87ControlWord(startWord);
 }
 BENCHMARK(oneCalculationFromWindowsStartWord);

@@ -148,7 +148,11 @@ void Form::raiseInputControls()
 
 void Form::showModal()
 {
-    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    QPointer<QWidget> returnTo = QApplication::activeWindow();
+    if (returnTo == nullptr) {
+        const Application *application = Application::instance();
+        returnTo = application != nullptr ? application->mainForm() : nullptr;
+    }
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
@@ -157,10 +161,12 @@ void Form::showModal()
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     setWindowModality(Qt::NonModal);
-    // Asked for explicitly: a window manager does not always give the activation back to the
-    // owner by itself (and with none, nobody does).
-    if (m_wasActiveWhenHidden && previouslyActive && previouslyActive->isVisible())
-        previouslyActive->activateWindow();
+    // Asked for explicitly, whatever Qt believes is active: a window manager does not always give
+    // the activation back to the owner by itself (and with none, nobody does), and when the window
+    // is closed before the X server's focus change for it has arrived, Qt still counts the owner
+    // as the active window while the X focus falls back to the root window.
+    if (returnTo != nullptr && returnTo != this && returnTo->isVisible())
+        returnTo->activateWindow();
 }
 
 bool Form::event(QEvent *event)
@@ -199,12 +205,6 @@ void Form::setVisible(bool visible)
 {
     if (!visible && isVisible() && isWindow())
         m_placeWhenHidden = pos(); // its outer top-left corner, frame included
-    if (!visible && isVisible())
-        // Before hiding deactivates it. When the user closes the window through the window
-        // manager (its close box, Alt+F4), some managers take the X focus to a window of their own
-        // first, so that no window of the program is active any more: the window was still the
-        // active one for the user.
-        m_wasActiveWhenHidden = isActiveWindow() || QApplication::activeWindow() == nullptr;
     if (visible && isHidden() && isWindow()) {
         startDecodingShownPictures();
         becomeOwnedByMainForm();

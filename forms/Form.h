@@ -83,8 +83,8 @@ public:
 
     // Shows the window application-modal and returns when it is closed (closing only hides it)
     // or the program hides it. Minimising it, or the desktop being shown, does not end it.
-    // The window that was active before gets the activation back if this window was still the
-    // active one when it closed.
+    // Then the window that was active before (the main window if none was) is asked to take the
+    // activation back.
     void showModal();
 
     void setVisible(bool visible) override;
@@ -110,9 +110,8 @@ private:
 
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
-    Announcer *m_announcer = nullptr; // made by the first announce()
-    QSet<const QWidget *> m_covered;  // the covered controls, as last reported
-    bool m_wasActiveWhenHidden = false;
+    Announcer *m_announcer = nullptr;        // made by the first announce()
+    QSet<const QWidget *> m_covered;         // the covered controls, as last reported
     std::optional<QPoint> m_placeWhenHidden; // outer top-left corner at the last hiding
     QPoint m_intendedPlace;                  // outer top-left corner asked for at the showing
     bool m_placePending = false;         // shown, and not yet placed again with the manager's frame

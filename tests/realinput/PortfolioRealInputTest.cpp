@@ -68,7 +68,10 @@ private:
                 return;
             ran = true;
             watch.stop();
-            if (QTest::qWaitForWindowActive(Form3, 30000))
+            // The window's own activation, as the X server's focus change brings it: Qt counts
+            // a window as active already while its owner is.
+            if (QTest::qWaitFor(
+                    [] { return QGuiApplication::focusWindow() == Form3->windowHandle(); }, 30000))
                 whileOpen();
             else
                 QTest::qFail("the portfolio window was never activated", __FILE__, __LINE__);

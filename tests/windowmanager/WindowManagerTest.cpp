@@ -260,7 +260,12 @@ private:
             if (running || done || !Form3->isVisible())
                 return;
             running = true;
-            if (next == 0 && !QTest::qWaitForWindowActive(Form3, watchdogMs))
+            // The window's own activation, as the X server's focus change brings it: Qt counts
+            // a window as active already while its owner is.
+            if (next == 0 &&
+                !QTest::qWaitFor(
+                    [] { return QGuiApplication::focusWindow() == Form3->windowHandle(); },
+                    watchdogMs))
                 QTest::qFail("the portfolio window was never activated", __FILE__, __LINE__);
             else if (next < steps.size())
                 steps[next++]();

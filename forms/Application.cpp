@@ -126,16 +126,19 @@ QString Application::titleFromExecutablePath(const QString &executablePath)
 
 void Application::reportError(const QString &message)
 {
-    if (Application *application = instance())
+    if (Application *application = instance()) {
         ++application->m_errorReportCount;
+        emit application->errorReportOpening();
+    }
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     {
         ErrorBox box(title(), message, previouslyActive);
         box.exec();
     }
-    // Without a window manager nobody gives the activation back to the window that was active.
-    if (previouslyActive && previouslyActive->isVisible() &&
-        QApplication::activeWindow() != previouslyActive)
+    // Asked for explicitly, whatever Qt believes is active: without a window manager nobody gives
+    // the activation back to the window that was active, and Qt may still count that window as
+    // active while the X server's focus change for the closed report is on its way.
+    if (previouslyActive && previouslyActive->isVisible())
         previouslyActive->activateWindow();
 }
 

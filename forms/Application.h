@@ -100,6 +100,11 @@ public:
     // How many error reports this application object has shown so far.
     int errorReportCount() const { return m_errorReportCount; }
 
+signals:
+    // An error report is about to open; its event loop runs until the user confirms it.
+    void errorReportOpening();
+
+public:
     // Creates a window of class FormClass: allocates its storage, sets `reference` to it, and only
     // then runs the constructor with `arguments`, so that handlers triggered while the window is
     // being constructed (its creation handler) reach it through `reference`. The storage comes

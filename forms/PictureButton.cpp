@@ -18,17 +18,17 @@ PictureButton::PictureButton(QWidget *parent) : QPushButton(parent)
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    if (const Application *application = Application::instance())
+        connect(application, &Application::errorReportOpening, this,
+                &PictureButton::endPressForErrorReport);
 }
 
-namespace {
-
-int errorReportCount()
+void PictureButton::endPressForErrorReport()
 {
-    const Application *application = Application::instance();
-    return application != nullptr ? application->errorReportCount() : 0;
+    m_reportSincePress = true;
+    if (isDown())
+        setDown(false);
 }
-
-} // namespace
 
 void PictureButton::setGlyphFile(const QString &path)
 {
@@ -83,7 +83,7 @@ void PictureButton::mousePressEvent(QMouseEvent *event)
     // Qt has already given this button the focus for the press. If a handler run by that focus
     // move took it elsewhere (or a message box holds it), the press does not go on.
     if (event->button() == Qt::LeftButton) {
-        m_reportsAtPress = errorReportCount();
+        m_reportSincePress = false;
         if (!hasFocus() && !holdsFocusOfInactiveWindow()) {
             event->accept();
             return;
@@ -101,14 +101,14 @@ bool PictureButton::holdsFocusOfInactiveWindow()
         return false;
     ownWindow->activateWindow();
     // Where the platform activates at once, the activation may have run a commit that failed.
-    return errorReportCount() == m_reportsAtPress;
+    return !m_reportSincePress;
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    // An error report while the button was down (its event loop may also have taken this
-    // release): no click.
-    if (event->button() == Qt::LeftButton && isDown() && errorReportCount() != m_reportsAtPress) {
+    // An error report since the press (its event loop may also have taken this release): no
+    // click.
+    if (event->button() == Qt::LeftButton && m_reportSincePress) {
         setDown(false);
         event->accept();
         return;

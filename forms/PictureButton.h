@@ -67,10 +67,13 @@ private:
     // For a press while the window is not active: true when this button is the window's focus
     // widget, after asking for the window's activation.
     bool holdsFocusOfInactiveWindow();
+    // An error report is opening: its event loop takes the release of a press that is under
+    // way, so the button comes up and the press ends without a click.
+    void endPressForErrorReport();
 
     QString m_glyphFile;
-    mutable QPixmap m_glyph;  // decoded on first use
-    int m_reportsAtPress = 0; // the application's error report count when the press went on
+    mutable QPixmap m_glyph;         // decoded on first use
+    bool m_reportSincePress = false; // an error report opened since the last left press
     GlyphLayout m_layout = GlyphLeft;
     int m_spacing = 4;
 };

@@ -864,6 +864,8 @@ private slots:
             ModalAnswerer answerer;
             forms::Application::reportError(QStringLiteral("Refused"));
             QCOMPARE(answerer.seen().size(), 1);
+            // Up already: the report's event loop may have taken the release.
+            QVERIFY(!button.isDown());
         }
         QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(clicked.count(), clicks);

@@ -96,6 +96,46 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
     waited=$((waited + 1))
 done
 
+# Holding the screen is not yet managing it: a manager still setting itself up adopts a window
+# mapped now as it adopts the windows it finds at start-up, without focusing it. Ready once it
+# focuses a new window, as it will the program's: a probe window (xmessage, which asks for the
+# keyboard as the program does) is mapped, and the manager must make it the active window. A probe
+# left unfocused for two seconds after it is managed is replaced by a new one; the watchdog for
+# the whole wait is two minutes.
+probe_pid=
+probe_name=
+probe_waited=0
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
+waited=0
+while :; do
+    if [ -z "$probe_pid" ]; then
+        probe_name=with-window-manager-probe-$$-$waited
+        xmessage -name "$probe_name" -title "$probe_name" -geometry +0+0 probe >/dev/null 2>&1 &
+        probe_pid=$!
+        probe_waited=0
+    fi
+    probe=$(xdotool search --name "$probe_name" 2>/dev/null | head -n 1) || probe=
+    if [ -n "$probe" ]; then
+        [ "$(active_window)" = "$(printf '0x%x' "$probe")" ] && break
+        probe_waited=$((probe_waited + 1))
+        if [ "$probe_waited" -ge 20 ]; then
+            kill "$probe_pid" 2>/dev/null || true
+            wait "$probe_pid" 2>/dev/null || true
+            probe_pid=
+        fi
+    fi
+    if [ "$waited" -ge 1200 ]; then
+        echo "with-window-manager.sh: $manager did not focus a new window within two minutes" >&2
+        cat "$scratch/manager.log" >&2
+        [ -z "$probe_pid" ] || kill "$probe_pid" 2>/dev/null || true
+        exit 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+done
+kill "$probe_pid" 2>/dev/null || true
+wait "$probe_pid" 2>/dev/null || true
+
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ] && [ -s "$scratch/manager.log" ]; then

@@ -4,7 +4,7 @@
 #include "TForm1.h"
 #include "TForm3.h"
 #include "forms/Application.h"
-#include "forms/BackgroundDecodedIconEngine.h"
+#include "forms/Pictures.h"
 
 #include <QIcon>
 
@@ -20,12 +20,10 @@ void startUp(forms::Application &application)
     application.setErrorMessageReader<numeric::NumericError>(
         [](const numeric::NumericError &error) { return QString::fromStdString(error.message()); });
 
-    // Decoded on a worker thread while the windows are built: the first window's creation is the
-    // first to need the icon's pixels.
     QStringList iconFiles;
     for (const int pixels : {32, 48, 64, 96, 128})
         iconFiles.append(QStringLiteral(":/icon/icon-%1.png").arg(pixels));
-    const QIcon programIcon = forms::BackgroundDecodedIconEngine::icon(iconFiles);
+    const QIcon programIcon = forms::pictures::icon(iconFiles);
     QApplication::setWindowIcon(programIcon);
 
     application.createForm(Form1);

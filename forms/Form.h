@@ -26,6 +26,9 @@ class Announcer;
 //   screen's available area, frame included; otherwise it is moved just enough to lie there.
 // - Modal showing: showModal() shows the window modally and returns when it is closed, which
 //   only hides it.
+// - Polishing: a hidden window is polished (its controls with it) when it is first shown or
+//   rendered, or when ensurePolished() is called, not at the next turn of the event loop as Qt
+//   would; its labels size themselves only then (see Label).
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop.
 // - Screen readers: a window is a frame; a control the program hid or marked decorative is left

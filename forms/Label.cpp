@@ -187,6 +187,18 @@ void Label::setFontColor(const QColor &color)
     setPalette(textColour);
 }
 
+bool Label::event(QEvent *event)
+{
+    // Qt asks every new control to polish itself at the next turn of the event loop; a label
+    // whose sizing waits for its window's first showing waits with its polishing too.
+    if (event->type() == QEvent::PolishRequest && m_sizePending && sizingWaitsForPolish())
+        return true;
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish && m_sizePending)
+        sizeToCaption();
+    return handled;
+}
+
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
@@ -194,8 +206,20 @@ void Label::changeEvent(QEvent *event)
         sizeToCaption();
 }
 
+bool Label::sizingWaitsForPolish() const
+{
+    const QWidget *ownWindow = window();
+    return !testAttribute(Qt::WA_WState_Polished) && ownWindow != this && ownWindow->isHidden() &&
+           qobject_cast<const Form *>(ownWindow) != nullptr;
+}
+
 void Label::sizeToCaption()
 {
+    if (sizingWaitsForPolish()) {
+        m_sizePending = true;
+        return;
+    }
+    m_sizePending = false;
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.horizontalAdvance(text()), qMax(metrics.height(), captionHeight(metrics)));
 }

@@ -14,6 +14,10 @@ namespace forms {
 //   glyphs below the baseline (a font whose bitmap strikes report no descent, such as "Titr" at
 //   11 to 16 px, still has letters that reach below it). The caption is drawn from the top, its
 //   baseline at the line's ascent, so nothing of it is cut off.
+// - In a window that has not been shown yet (a hidden Form whose controls Qt has not polished),
+//   the sizing waits until the label is polished, which Qt does just before the window is first
+//   shown or rendered: creating a hidden window loads none of its fonts. Call ensurePolished()
+//   on the window to have its labels sized earlier.
 // - transparent on: only the text is drawn; off (the default): the label is first filled with
 //   the window's face colour.
 // - rightToLeft on: right-to-left reading order (neutral characters such as spaces and
@@ -55,13 +59,18 @@ public:
     void setDecorative(bool on) { m_decorative = on; }
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Sizes the label now, or marks it for sizing when it is polished (see above).
     void sizeToCaption();
+    // True while sizing waits for polishing: not yet polished and in a hidden Form.
+    bool sizingWaitsForPolish() const;
     // Pixels from the top of the label to the lowest ink of the caption, drawn from the top.
     int captionHeight(const QFontMetrics &metrics) const;
 
+    bool m_sizePending = false;
     bool m_decorative = false;
 };
 

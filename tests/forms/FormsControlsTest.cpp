@@ -517,21 +517,41 @@ private slots:
         QVERIFY2(labelShowsWholeCaption(label), qPrintable(caption));
     }
 
-    // In a window not shown yet, a label sizes itself at once too, and again on each change.
-    void labelInHiddenWindowSizesItselfAtOnce()
+    // In a window not yet shown, a label sizes itself when the window is polished: just before
+    // its first showing (or rendering), or on ensurePolished(); not on the next turn of the
+    // event loop, which would load every font of a hidden window at start-up.
+    void labelInHiddenWindowSizesItselfOnPolish_data()
     {
+        QTest::addColumn<bool>("byShowing");
+        QTest::newRow("first showing") << true;
+        QTest::newRow("ensurePolished") << false;
+    }
+    void labelInHiddenWindowSizesItselfOnPolish()
+    {
+        QFETCH(bool, byShowing);
         forms::Form form;
         form.resize(300, 100);
         forms::Label label(&form);
         label.setGeometry(10, 10, 3, 3);
         label.setCaption(QStringLiteral("Structural"));
         label.setFontPixelSize(20);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(label.size(), QSize(3, 3)); // still waiting: nothing measured yet
+
+        if (byShowing) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        } else {
+            form.ensurePolished();
+        }
         const QFontMetrics metrics(label.font());
         QCOMPARE(label.geometry(),
                  QRect(10, 10, metrics.horizontalAdvance(label.caption()), metrics.height()));
+
+        form.hide(); // polished once: from now on at once, shown or not
         label.setCaption(QStringLiteral("L"));
         QCOMPARE(label.width(), metrics.horizontalAdvance(QStringLiteral("L")));
-        QVERIFY(form.isHidden());
     }
 
     void labelTransparentOrFilledWithFaceColour()

@@ -8,6 +8,8 @@
 
 #include <QIcon>
 
+#include <optional>
+
 void prepareStartUp()
 {
     forms::Application::keepScreenReaderBridgeOn();
@@ -17,8 +19,11 @@ void startUp(forms::Application &application)
 {
     // A refused text may contain NUL characters, where what() would end the message: the error
     // report reads the numeric core's errors by their whole message.
-    application.setErrorMessageReader<numeric::NumericError>(
-        [](const numeric::NumericError &error) { return QString::fromStdString(error.message()); });
+    application.setErrorMessageReader([](const std::exception &error) -> std::optional<QString> {
+        if (const auto *numericError = dynamic_cast<const numeric::NumericError *>(&error))
+            return QString::fromStdString(numericError->message());
+        return std::nullopt;
+    });
 
     QStringList iconFiles;
     for (const int pixels : {32, 48, 64, 96, 128})

@@ -18,17 +18,10 @@ PictureButton::PictureButton(QWidget *parent) : QPushButton(parent)
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    if (const Application *application = Application::instance())
+        connect(application, &Application::errorReported, this,
+                [this] { m_errorReportedSincePress = true; });
 }
-
-namespace {
-
-int errorReportCount()
-{
-    const Application *application = Application::instance();
-    return application != nullptr ? application->errorReportCount() : 0;
-}
-
-} // namespace
 
 void PictureButton::setGlyphFile(const QString &path)
 {
@@ -83,7 +76,7 @@ void PictureButton::mousePressEvent(QMouseEvent *event)
     // Qt has already given this button the focus for the press. If a handler run by that focus
     // move took it elsewhere (or a message box holds it), the press does not go on.
     if (event->button() == Qt::LeftButton) {
-        m_reportsAtPress = errorReportCount();
+        m_errorReportedSincePress = false;
         if (!hasFocus() && !holdsFocusOfInactiveWindow()) {
             event->accept();
             return;
@@ -101,14 +94,14 @@ bool PictureButton::holdsFocusOfInactiveWindow()
         return false;
     ownWindow->activateWindow();
     // Where the platform activates at once, the activation may have run a commit that failed.
-    return errorReportCount() == m_reportsAtPress;
+    return !m_errorReportedSincePress;
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // An error report while the button was down (its event loop may also have taken this
     // release): no click.
-    if (event->button() == Qt::LeftButton && isDown() && errorReportCount() != m_reportsAtPress) {
+    if (event->button() == Qt::LeftButton && isDown() && m_errorReportedSincePress) {
         setDown(false);
         event->accept();
         return;

@@ -69,8 +69,8 @@ private:
     bool holdsFocusOfInactiveWindow();
 
     QString m_glyphFile;
-    mutable QPixmap m_glyph;  // decoded on first use
-    int m_reportsAtPress = 0; // the application's error report count when the press went on
+    mutable QPixmap m_glyph;                // decoded on first use
+    bool m_errorReportedSincePress = false; // an error report was shown since the last press
     GlyphLayout m_layout = GlyphLeft;
     int m_spacing = 4;
 };

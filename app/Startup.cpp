@@ -4,9 +4,11 @@
 #include "TForm1.h"
 #include "TForm3.h"
 #include "forms/Application.h"
-#include "forms/BackgroundDecodedIconEngine.h"
+#include "forms/Pictures.h"
 
 #include <QIcon>
+
+#include <optional>
 
 void prepareStartUp()
 {
@@ -17,15 +19,16 @@ void startUp(forms::Application &application)
 {
     // A refused text may contain NUL characters, where what() would end the message: the error
     // report reads the numeric core's errors by their whole message.
-    application.setErrorMessageReader<numeric::NumericError>(
-        [](const numeric::NumericError &error) { return QString::fromStdString(error.message()); });
+    application.setErrorMessageReader([](const std::exception &error) -> std::optional<QString> {
+        if (const auto *numericError = dynamic_cast<const numeric::NumericError *>(&error))
+            return QString::fromStdString(numericError->message());
+        return std::nullopt;
+    });
 
-    // Decoded on a worker thread while the windows are built: the first window's creation is the
-    // first to need the icon's pixels.
     QStringList iconFiles;
     for (const int pixels : {32, 48, 64, 96, 128})
         iconFiles.append(QStringLiteral(":/icon/icon-%1.png").arg(pixels));
-    const QIcon programIcon = forms::BackgroundDecodedIconEngine::icon(iconFiles);
+    const QIcon programIcon = forms::pictures::icon(iconFiles);
     QApplication::setWindowIcon(programIcon);
 
     application.createForm(Form1);

@@ -15,7 +15,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <vector>
 
 namespace forms {
 
@@ -33,12 +32,6 @@ Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setAutoFillBackground(true);
-}
-
-Form::~Form()
-{
-    if (m_pictureDecoding.valid())
-        m_pictureDecoding.wait();
 }
 
 void Form::setBorderStyle(BorderStyle style)
@@ -174,7 +167,8 @@ bool Form::event(QEvent *event)
     // Qt asks every new window to polish itself (and so all of its controls) at the next turn of
     // the event loop. A hidden window is polished when it is first shown or rendered instead, so
     // that the expensive part of polishing, the labels sizing themselves to their captions (see
-    // Label), waits until then.
+    // Label), waits until then: the fonts of a window made hidden at start-up would otherwise
+    // all load before the first window's first frame (about 10 ms, see forms/README.md).
     if (event->type() == QEvent::PolishRequest && isHidden())
         return true;
     // Before the first showing: a drawn control created after an input control must still lie
@@ -206,7 +200,6 @@ void Form::setVisible(bool visible)
     if (!visible && isVisible() && isWindow())
         m_placeWhenHidden = pos(); // its outer top-left corner, frame included
     if (visible && isHidden() && isWindow()) {
-        startDecodingShownPictures();
         becomeOwnedByMainForm();
         // Where it was when hidden, or where it was put. Qt itself would show a window again with
         // its client area where its frame was, and a manager may place a window it frames
@@ -264,46 +257,6 @@ void Form::becomeOwnedByMainForm()
     winId();
     mainForm->winId();
     windowHandle()->setTransientParent(mainForm->windowHandle());
-}
-
-void Form::startDecodingShownPictures()
-{
-    struct Job
-    {
-        PictureRequest request;
-        std::promise<QImage> picture;
-    };
-    std::vector<Job> jobs;
-    const QList<QWidget *> drawn = drawingList();
-    for (QWidget *control : drawn) {
-        if (auto *box = qobject_cast<PictureBox *>(control))
-            box->ensurePolished(); // reads its header: whether it covers what lies beneath
-    }
-    for (qsizetype i = 0; i < drawn.size(); ++i) {
-        auto *box = qobject_cast<PictureBox *>(drawn[i]);
-        if (box == nullptr || box->isHidden())
-            continue;
-        if (isCovered(box))
-            continue;
-        if (const std::optional<PictureRequest> request = box->pendingRequest()) {
-            Job job{*request, {}};
-            box->expectDecoding(job.request, job.picture.get_future());
-            jobs.push_back(std::move(job));
-        }
-    }
-    if (jobs.empty())
-        return;
-    if (m_pictureDecoding.valid())
-        m_pictureDecoding.wait();
-    m_pictureDecoding = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-        for (Job &job : jobs) {
-            try {
-                job.picture.set_value(Pictures::decodeImage(job.request));
-            } catch (...) {
-                job.picture.set_exception(std::current_exception());
-            }
-        }
-    });
 }
 
 } // namespace forms

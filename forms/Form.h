@@ -4,7 +4,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <future>
 #include <optional>
 
 class QEventLoop;
@@ -30,9 +29,6 @@ class Announcer;
 // - Polishing: a hidden window is polished (its controls with it) when it is first shown or
 //   rendered, or when ensurePolished() is called, not at the next turn of the event loop as Qt
 //   would; its labels size themselves only then (see Label).
-// - Pictures: when the window is about to be shown, the pictures it will draw (those of its
-//   picture boxes that no opaque picture wholly covers) are decoded on a worker thread while Qt
-//   polishes the window and lays out its captions; each box takes its picture when it paints.
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop.
 // - Screen readers: a window is a frame; a control the program hid or marked decorative is left
@@ -54,7 +50,6 @@ public:
     Q_ENUM(BorderStyle)
 
     explicit Form(QWidget *parent = nullptr);
-    ~Form() override;
 
     BorderStyle borderStyle() const { return m_borderStyle; }
     // Dialog fixes the window's current size: set the client size first (a .ui file sets its
@@ -104,9 +99,6 @@ private:
     // Moves the window's outer top-left corner to `place`, or just far enough from it for its
     // outer rectangle (frame included, once known) to lie in its screen's available area.
     void moveTo(QPoint place);
-    // Starts decoding, on one worker thread, what the picture boxes that the window's next
-    // painting draws will need (see PictureBox::pendingRequest).
-    void startDecodingShownPictures();
 
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
@@ -114,8 +106,7 @@ private:
     QSet<const QWidget *> m_covered;         // the covered controls, as last reported
     std::optional<QPoint> m_placeWhenHidden; // outer top-left corner at the last hiding
     QPoint m_intendedPlace;                  // outer top-left corner asked for at the showing
-    bool m_placePending = false;         // shown, and not yet placed again with the manager's frame
-    std::future<void> m_pictureDecoding; // the worker thread, waited for before it is replaced
+    bool m_placePending = false; // shown, and not yet placed again with the manager's frame
 };
 
 } // namespace forms

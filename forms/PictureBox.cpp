@@ -50,7 +50,7 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 void PictureBox::setPictureFile(const QString &path)
 {
-    Pictures::requireFile(path);
+    pictures::requireFile(path);
     m_pictureFile = path;
     m_picture = QImage();
     m_header = {};
@@ -63,7 +63,7 @@ const PictureHeader &PictureBox::header() const
     if (m_headerPending) {
         m_headerPending = false;
         try {
-            m_header = Pictures::readHeader(m_pictureFile);
+            m_header = pictures::readHeader(m_pictureFile);
         } catch (const std::runtime_error &) { // not a picture after all: the box shows nothing
             m_header = {};
         }
@@ -86,7 +86,7 @@ QImage PictureBox::picture() const
 {
     if (m_pictureFile.isEmpty())
         return m_picture;
-    return Pictures::decoded(m_pictureFile, header().size, false).toImage();
+    return pictures::decoded(m_pictureFile, header().size, false).toImage();
 }
 
 void PictureBox::setStretch(bool on)
@@ -171,76 +171,14 @@ void PictureBox::resizeEvent(QResizeEvent *event)
     updateOpaqueHint();
 }
 
-PictureRequest PictureBox::wholeRequest() const
+QSize PictureBox::decodeSize() const
 {
-    PictureRequest request{m_pictureFile, header().size, header().size, groundRemoved()};
-    if (m_stretch && !groundRemoved()) {
-        const qreal ratio = devicePixelRatioF();
-        const QSize device(static_cast<int>(std::ceil(width() * ratio)),
-                           static_cast<int>(std::ceil(height() * ratio)));
-        request.size = request.part = Pictures::decodeSizeFor(header().size, device);
-    }
-    return request;
-}
-
-QSize PictureBox::shownPart(const PictureRequest &whole) const
-{
-    if (m_stretch || whole.groundRemoved)
-        return whole.size;
-    const QSize shown = whole.size.boundedTo(size());
-    return shown.isEmpty() ? whole.size : shown;
-}
-
-bool PictureBox::drawnAtSizeOf(const PictureRequest &whole) const
-{
-    return !m_drawn.isNull() && m_drawnRequest.path == whole.path &&
-           m_drawnRequest.size == whole.size && m_drawnRequest.groundRemoved == whole.groundRemoved;
-}
-
-bool PictureBox::drawnHoldsShownPart() const
-{
-    const PictureRequest whole = wholeRequest();
-    return drawnAtSizeOf(whole) &&
-           m_drawnRequest.part.expandedTo(shownPart(whole)) == m_drawnRequest.part;
-}
-
-PictureRequest PictureBox::drawingRequest() const
-{
-    PictureRequest request = wholeRequest();
-    if (!drawnAtSizeOf(request))
-        request.part = shownPart(request);
-    return request;
-}
-
-std::optional<PictureRequest> PictureBox::pendingRequest() const
-{
-    if (m_pictureFile.isEmpty() || !header().size.isValid())
-        return std::nullopt;
-    if (drawnHoldsShownPart())
-        return std::nullopt;
-    const PictureRequest request = drawingRequest();
-    if (!Pictures::cached(request).isNull())
-        return std::nullopt;
-    return request;
-}
-
-void PictureBox::expectDecoding(const PictureRequest &request, std::future<QImage> decoding)
-{
-    m_expectedRequest = request;
-    m_expectedDecoding = std::move(decoding);
-}
-
-QImage PictureBox::takeExpectedDecoding(const PictureRequest &request)
-{
-    if (!m_expectedDecoding.valid())
-        return {};
-    QImage image;
-    try {
-        image = m_expectedDecoding.get();
-    } catch (...) { // the worker failed (out of memory): decode here instead
-        return {};
-    }
-    return m_expectedRequest == request ? image : QImage();
+    if (!m_stretch || groundRemoved())
+        return header().size;
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    return pictures::decodeSizeFor(header().size, device);
 }
 
 QPixmap PictureBox::pixmapToDraw()
@@ -251,16 +189,9 @@ QPixmap PictureBox::pixmapToDraw()
                 QPixmap::fromImage(groundRemoved() ? withGroundRemoved(m_picture) : m_picture);
         return m_drawn;
     }
-    if (drawnHoldsShownPart())
-        return m_drawn;
-    const PictureRequest request = drawingRequest();
-    m_drawn = Pictures::cached(request);
-    if (m_drawn.isNull()) {
-        QImage decodedElsewhere = takeExpectedDecoding(request);
-        m_drawn = decodedElsewhere.isNull() ? Pictures::decoded(request)
-                                            : Pictures::share(request, std::move(decodedElsewhere));
-    }
-    m_drawnRequest = request;
+    const QSize size = decodeSize();
+    if (m_drawn.isNull() || m_drawn.size() != size)
+        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved());
     return m_drawn;
 }
 

@@ -19,7 +19,7 @@ PictureButton::PictureButton(QWidget *parent) : QPushButton(parent)
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     if (const Application *application = Application::instance())
-        connect(application, &Application::errorReportOpening, this,
+        connect(application, &Application::errorReported, this,
                 &PictureButton::endPressForErrorReport);
 }
 
@@ -32,7 +32,7 @@ void PictureButton::endPressForErrorReport()
 
 void PictureButton::setGlyphFile(const QString &path)
 {
-    Pictures::requireFile(path);
+    pictures::requireFile(path);
     m_glyphFile = path;
     m_glyph = QPixmap();
     update();
@@ -42,7 +42,7 @@ QPixmap PictureButton::glyph() const
 {
     if (m_glyph.isNull() && !m_glyphFile.isEmpty()) {
         try {
-            m_glyph = Pictures::decoded(m_glyphFile, Pictures::readHeader(m_glyphFile).size, true);
+            m_glyph = pictures::decoded(m_glyphFile, pictures::readHeader(m_glyphFile).size, true);
         } catch (const std::runtime_error &) { // not a picture after all: no glyph
         }
     }

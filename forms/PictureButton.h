@@ -43,7 +43,7 @@ public:
     QString glyphFile() const { return m_glyphFile; }
     // Takes the glyph from a file or resource path; the glyph is read and decoded when first
     // drawn, and shared (see Pictures). Throws std::runtime_error when a file on disk does not
-    // exist (see Pictures::requireFile); a file that is not a readable picture draws no glyph.
+    // exist (see pictures::requireFile); a file that is not a readable picture draws no glyph.
     void setGlyphFile(const QString &path);
     // The glyph as drawn, ground removed; decoded now if it was not yet.
     QPixmap glyph() const;

@@ -38,17 +38,6 @@ void openPicture(QImageReader &reader, const QString &path)
     }
 }
 
-QString cacheKey(const PictureRequest &request)
-{
-    return QStringLiteral("forms:%1|%2x%3|%4x%5|%6")
-        .arg(request.path)
-        .arg(request.size.width())
-        .arg(request.size.height())
-        .arg(request.part.width())
-        .arg(request.part.height())
-        .arg(request.groundRemoved ? QLatin1Char('k') : QLatin1Char('w'));
-}
-
 } // namespace
 
 LoadedPicture loadPicture(const QString &path)
@@ -79,14 +68,16 @@ QImage withGroundRemoved(const QImage &picture)
     return keyed;
 }
 
-void Pictures::requireFile(const QString &path)
+namespace pictures {
+
+void requireFile(const QString &path)
 {
     if (!path.startsWith(u':') && !QFileInfo::exists(path))
         throw std::runtime_error(
             QStringLiteral("Cannot read picture %1: File not found").arg(path).toStdString());
 }
 
-PictureHeader Pictures::readHeader(const QString &path)
+PictureHeader readHeader(const QString &path)
 {
     QImageReader reader;
     openPicture(reader, path);
@@ -101,60 +92,49 @@ PictureHeader Pictures::readHeader(const QString &path)
     return header;
 }
 
-QPixmap Pictures::decoded(const QString &path, QSize size, bool groundRemoved)
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
 {
-    return decoded(PictureRequest{path, size, size, groundRemoved});
-}
-
-QPixmap Pictures::decoded(const PictureRequest &request)
-{
-    const QPixmap shared = cached(request);
-    if (!shared.isNull())
-        return shared;
-    return share(request, decodeImage(request));
-}
-
-QImage Pictures::decodeImage(const PictureRequest &request)
-{
-    QImageReader reader;
-    openPicture(reader, request.path);
-    const bool scaled = request.size != reader.size();
-    if (scaled)
-        reader.setScaledSize(request.size); // the JPEG decoder scales while decoding
-    if (request.part != request.size) {
-        const QRect part(QPoint(0, 0), request.part);
-        if (scaled)
-            reader.setScaledClipRect(part);
-        else
-            reader.setClipRect(part); // the JPEG decoder stops below it
-    }
-    QImage image = reader.read();
-    if (!image.isNull() && request.groundRemoved)
-        image = withGroundRemoved(image);
-    return image;
-}
-
-QPixmap Pictures::cached(const PictureRequest &request)
-{
+    const QString key = QStringLiteral("forms:%1|%2x%3|%4")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(groundRemoved ? QLatin1Char('k') : QLatin1Char('w'));
     QPixmap pixmap;
-    QPixmapCache::find(cacheKey(request), &pixmap);
-    return pixmap;
-}
-
-QPixmap Pictures::share(const PictureRequest &request, QImage image)
-{
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader;
+    openPicture(reader, path);
+    if (size != reader.size())
+        reader.setScaledSize(size); // the JPEG decoder scales while decoding
+    QImage image = reader.read();
     if (image.isNull())
         return {};
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    QPixmapCache::insert(cacheKey(request), pixmap);
+    if (groundRemoved)
+        image = withGroundRemoved(image);
+    pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
-QSize Pictures::decodeSizeFor(QSize natural, QSize target)
+QSize decodeSizeFor(QSize natural, QSize target)
 {
     if (target.isEmpty() || target.width() > natural.width() || target.height() > natural.height())
         return natural;
     return target;
 }
+
+QIcon icon(const QStringList &files)
+{
+    QIcon icon;
+    for (const QString &file : files) {
+        try {
+            icon.addPixmap(QPixmap::fromImage(loadPicture(file).image));
+        } catch (const std::runtime_error &) { // left out
+        }
+    }
+    return icon;
+}
+
+} // namespace pictures
 
 } // namespace forms

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
+// Reading the pictures of the windows: Qt resources (":/...") or files. The format is taken from
+// the file name, so no image plugin is loaded to detect it; a decoded picture is kept in
+// QPixmapCache and handed out as an implicitly shared QPixmap, so every control that draws the
+// same file at the same size shares one copy of its pixels.
 namespace forms {
 
 // A picture read from a file or a Qt resource, with the file's format.
@@ -34,60 +40,33 @@ LoadedPicture loadPicture(const QString &path);
 // keying it would leave a fringe). A null picture is returned unchanged.
 QImage withGroundRemoved(const QImage &picture);
 
-// What a control draws of a picture file: the file decoded at `size` pixels (its natural size or
-// smaller, see Pictures::decoded), of which only the top-left `part` is kept, with its ground
-// removed when `groundRemoved` is true (see withGroundRemoved; keying needs the whole picture at
-// its natural size). A picture drawn unscaled in a box smaller than itself needs only the part
-// the box shows, and a JPEG decoder stops below that part.
-struct PictureRequest
-{
-    QString path;
-    QSize size;
-    QSize part;
-    bool groundRemoved = false;
+namespace pictures {
 
-    bool operator==(const PictureRequest &) const = default;
-};
+// Throws std::runtime_error naming `path` when it names a file on disk that does not exist.
+// A resource (":/...") is built in and not looked up: looking one up reads the start of its
+// data, which pictures that are not shown yet should not cost.
+void requireFile(const QString &path);
 
-// The pictures of the windows, decoded only when they are first drawn and shared between all
-// that draw them. Decoded pictures are kept in QPixmapCache, keyed by path, pixel size and
-// keying, and handed out as implicitly shared QPixmaps: a control that holds one keeps its
-// pixels even if the cache later drops its entry, and two controls that ask for the same picture
-// at the same size share one copy of the pixels.
-class Pictures
-{
-public:
-    // Throws std::runtime_error naming `path` when it names a file on disk that does not exist.
-    // A resource (":/...") is built in and not looked up: looking one up reads the start of its
-    // data, which pictures that are not shown yet should not cost.
-    static void requireFile(const QString &path);
+// Reads only the header of the picture at `path`. Throws std::runtime_error naming the path
+// and the reason, as loadPicture does, when the file is missing or its format unknown.
+PictureHeader readHeader(const QString &path);
 
-    // Reads only the header of the picture at `path`. Throws std::runtime_error naming the path
-    // and the reason, as loadPicture does, when the file is missing or its format unknown.
-    static PictureHeader readHeader(const QString &path);
+// The picture at `path` decoded at `size` pixels, with its ground removed when `groundRemoved`
+// is true (see withGroundRemoved), shared as described above. `size` is the natural size (from
+// readHeader) or a smaller one: a JPEG is scaled by its decoder while decoding (no full-size
+// copy is ever made), any other format is decoded whole and then scaled smoothly. Keying needs
+// the natural size. Returns a null pixmap when the picture cannot be decoded.
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved);
 
-    // The picture at `path` decoded at `size` pixels, with its ground removed when
-    // `groundRemoved` is true (see withGroundRemoved). `size` is the natural size (from
-    // readHeader) or a smaller one: a JPEG is scaled by its decoder while decoding (no full-size
-    // copy is ever made), any other format is decoded whole and then scaled smoothly. Keying needs
-    // the natural size. Returns a null pixmap when the picture cannot be decoded.
-    static QPixmap decoded(const QString &path, QSize size, bool groundRemoved);
-    // The part of the picture that `request` asks for, decoded and shared as above.
-    static QPixmap decoded(const PictureRequest &request);
+// The size a stretched picture of natural size `natural` is best decoded at to fill `target`
+// device pixels: `target` when it fits inside `natural` (the decoder scales down), otherwise
+// `natural` (the painter scales up).
+QSize decodeSizeFor(QSize natural, QSize target);
 
-    // The part of the picture that `request` asks for, decoded now and neither cached nor shared;
-    // null when the picture cannot be decoded. Unlike the rest of this class it may run on any
-    // thread: a window decodes the pictures it is about to show on a worker thread (see Form).
-    static QImage decodeImage(const PictureRequest &request);
-    // The picture `request` asks for when it is already decoded and shared, otherwise null.
-    static QPixmap cached(const PictureRequest &request);
-    // Shares `image`, the result of decodeImage(request), as decoded(request) would have.
-    static QPixmap share(const PictureRequest &request, QImage image);
+// An icon with one size for each picture file in `files`, read as loadPicture reads them; a
+// file that cannot be read is left out.
+QIcon icon(const QStringList &files);
 
-    // The size a stretched picture of natural size `natural` is best decoded at to fill
-    // `target` device pixels: `target` when it fits inside `natural` (the decoder scales down),
-    // otherwise `natural` (the painter scales up).
-    static QSize decodeSizeFor(QSize natural, QSize target);
-};
+} // namespace pictures
 
 } // namespace forms

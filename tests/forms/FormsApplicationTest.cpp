@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -106,14 +107,14 @@ private slots:
     {
         ModalAnswerer answerer;
         int stepsReached = 0;
-        const int reportsBefore = forms::Application::instance()->errorReportCount();
+        QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
         const bool succeeded = forms::Application::dispatch([&] {
             ++stepsReached;
             throw std::runtime_error("'abc' is not a valid floating point value");
         });
         QVERIFY(!succeeded);
         QCOMPARE(stepsReached, 1);
-        QCOMPARE(forms::Application::instance()->errorReportCount(), reportsBefore + 1);
+        QCOMPARE(reports.size(), 1);
         QCOMPARE(answerer.seen().size(), 1);
         const ModalAnswerer::SeenBox &box = answerer.seen().front();
         QCOMPARE(box.title, forms::Application::title());

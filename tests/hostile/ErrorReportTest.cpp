@@ -17,6 +17,7 @@
 #include <QTextBlock>
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -50,9 +51,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-QString readWhole(const WholeMessageError &error)
+// The reader a program sets: the whole message of a WholeMessageError, nothing for others.
+std::optional<QString> readWholeMessages(const std::exception &error)
 {
-    return QString::fromStdString(error.message());
+    if (const auto *whole = dynamic_cast<const WholeMessageError *>(&error))
+        return QString::fromStdString(whole->message());
+    return std::nullopt;
 }
 
 QString withNul(const char *before, const char *after)
@@ -84,8 +88,9 @@ class ErrorReportTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Readers stay registered for the rest of the run, so the steps build on one another.
-    void errorMessageFollowsTheRegisteredReaders()
+    // The one reader: its message for the errors it knows (derived types included), what() for
+    // the others and when it fails; setting a reader replaces the one before.
+    void errorMessageFollowsTheReader()
     {
         forms::Application &application = *forms::Application::instance();
         const WholeMessageError whole("'a\0b' is wrong"s);
@@ -95,32 +100,24 @@ private slots:
         // Without a reader: what(), which ends at the NUL.
         QCOMPARE(forms::Application::errorMessage(whole), QStringLiteral("'a"));
 
-        application.setErrorMessageReader<WholeMessageError>(readWhole);
+        application.setErrorMessageReader(readWholeMessages);
         QCOMPARE(forms::Application::errorMessage(whole), withNul("'a", "b' is wrong"));
         QCOMPARE(forms::Application::errorMessage(derived), withNul("d", "e"));
         QCOMPARE(forms::Application::errorMessage(other), QStringLiteral("o"));
 
-        // The last registered reader that matches is used ...
-        application.setErrorMessageReader<DerivedWholeMessageError>(
-            [](const DerivedWholeMessageError &) { return QStringLiteral("derived"); });
-        QCOMPARE(forms::Application::errorMessage(derived), QStringLiteral("derived"));
-        QCOMPARE(forms::Application::errorMessage(whole), withNul("'a", "b' is wrong"));
+        // A reader that fails leaves the message to what() ...
+        application.setErrorMessageReader(
+            [](const std::exception &) -> std::optional<QString> { throw std::bad_alloc(); });
+        QCOMPARE(forms::Application::errorMessage(whole), QStringLiteral("'a"));
 
-        // ... and registering a type again replaces its reader and makes it the last.
-        application.setErrorMessageReader<WholeMessageError>(
-            [](const WholeMessageError &error) { return "again: " + readWhole(error); });
-        QCOMPARE(forms::Application::errorMessage(whole), "again: " + withNul("'a", "b' is wrong"));
-        QCOMPARE(forms::Application::errorMessage(derived), "again: " + withNul("d", "e"));
-
-        // A reader that fails leaves the message to what().
-        application.setErrorMessageReader<OtherError>(
-            [](const OtherError &) -> QString { throw std::bad_alloc(); });
-        QCOMPARE(forms::Application::errorMessage(other), QStringLiteral("o"));
+        // ... and so does no reader at all.
+        application.setErrorMessageReader({});
+        QCOMPARE(forms::Application::errorMessage(whole), QStringLiteral("'a"));
     }
 
     void dispatchReportsTheWholeMessage()
     {
-        forms::Application::instance()->setErrorMessageReader<WholeMessageError>(readWhole);
+        forms::Application::instance()->setErrorMessageReader(readWholeMessages);
         ReportWatcher watcher;
         const bool succeeded = forms::Application::dispatch(
             [] { throw WholeMessageError("'1\0002' is not a valid integer value"s); });

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -166,10 +167,6 @@ forms::PictureButton *korvel()
 QString galleryIndex()
 {
     return control<forms::EditBox>(Form3, "Edit1")->text();
-}
-int errorReports()
-{
-    return forms::Application::instance()->errorReportCount();
 }
 
 // A real click into `box`, then select all and type `text`; waits until the box shows it.
@@ -545,12 +542,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sameValue(Form1->calculation().lengthMm, 1000.0L), watchdogMs);
         typeInto(edit("Edit2"), QStringLiteral("1"));
         typeInto(edit("Edit1"), QStringLiteral("abc"));
-        const int reportsBefore = errorReports();
+        QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
         ReportAnswerer answerer;
         clickOn(calc());
         QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
-        QCOMPARE(errorReports(), reportsBefore + 1);
+        QCOMPARE(reports.size(), 1);
         QVERIFY(answerer.report.modal);
         QVERIFY(answerer.report.okFocused);
         QVERIFY(answerer.report.aboveTheCalculator);
@@ -560,7 +557,7 @@ private slots:
         QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         clickOn(calc());
         QTRY_COMPARE_WITH_TIMEOUT(result()->caption(), QStringLiteral(" 3.4 kg"), watchdogMs);
-        QCOMPARE(errorReports(), reportsBefore + 1);
+        QCOMPARE(reports.size(), 1);
         QVERIFY(!calc()->isDown());
     }
 
@@ -570,12 +567,12 @@ private slots:
     {
         typeInto(edit("Edit2"), QStringLiteral("1"));
         typeInto(edit("Edit1"), QStringLiteral("abc"));
-        const int reportsBefore = errorReports();
+        QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
         ReportAnswerer answerer;
         keysTo(Form1, {"Tab"});
         QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
-        QCOMPARE(errorReports(), reportsBefore + 1);
+        QCOMPARE(reports.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit2"), watchdogMs);
         QCOMPARE(edit("Edit2")->selectedText(), QStringLiteral("1"));
         keysTo(Form1, {"7"});
@@ -621,7 +618,7 @@ private slots:
     {
         QFETCH(QString, button);
         typeInto(edit("Edit1"), QStringLiteral("abc"));
-        const int reportsBefore = errorReports();
+        QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
         const QString captionBefore = result()->caption();
         ReportAnswerer answerer; // there should be nothing to answer
         const QPoint centre = calc()->mapToGlobal(calc()->rect().center());
@@ -630,7 +627,7 @@ private slots:
         keysTo(Form1, {"d"});
         QTRY_COMPARE_WITH_TIMEOUT(edit("Edit1")->text(), QStringLiteral("abcd"), watchdogMs);
         QCOMPARE(QApplication::focusWidget(), edit("Edit1"));
-        QCOMPARE(errorReports(), reportsBefore);
+        QCOMPARE(reports.size(), 0);
         QCOMPARE(result()->caption(), captionBefore);
         QVERIFY(!calc()->isDown());
         typeInto(edit("Edit1"), QStringLiteral("1000"));

@@ -14,7 +14,7 @@ public:
     // direction (its height is ignored). focalLength: pixels per unit of lateral offset at unit
     // depth, > 0. centreX: the screen column straight ahead; horizonY: the horizon's screen row.
     ProjectionCamera(Vector3 eye, Vector3 lookAt, double focalLength, double centreX,
-                      double horizonY);
+                     double horizonY);
 
     // Screen position in pixels of a point in front of the camera (depth > 0).
     QPointF project(Vector3 point) const;

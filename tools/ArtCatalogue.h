@@ -8,7 +8,7 @@
 
 // Every committed picture under art/ that a generator draws: its path below art/ and the function
 // that draws it and returns the file's bytes. The same build gives the same bytes on the same
-// processor; art/README.md says where another machine may differ.
+// processor with the same fonts; art/README.md says where another machine may differ.
 struct ArtFile
 {
     QString path; // below art/, e.g. "calculator/background.jpg"

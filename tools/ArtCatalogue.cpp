@@ -1,6 +1,6 @@
 #include "ArtCatalogue.h"
 
-#include "IcoContainer.h"
+#include "IcoFile.h"
 #include "ImageFiles.h"
 #include "calculator_art/BackgroundPainter.h"
 #include "calculator_art/BrandPainter.h"
@@ -26,6 +26,8 @@
 
 namespace {
 
+using namespace calculator_art;
+
 struct FamilyFiles
 {
     SectionFamily family;
@@ -42,43 +44,37 @@ constexpr FamilyFiles familyFiles[] = {
 
 QByteArray iconPng(int size)
 {
-    return ImageFiles::png(IconPainter::paint(size));
+    return pngFile(drawIcon(size));
 }
 
 void addCalculatorFiles(std::vector<ArtFile> &files)
 {
-    files.push_back(
-        {"calculator/background.jpg", [] { return ImageFiles::jpeg(BackgroundPainter::paint()); }});
+    files.push_back({"calculator/background.jpg", [] { return jpegFile(drawBackground()); }});
     for (const FamilyFiles &family : familyFiles) {
         files.push_back({family.drawing, [family] {
-                             return ImageFiles::jpeg(SectionDrawingPainter::paint(family.family));
+                             return jpegFile(SectionDrawingPainter::paint(family.family));
                          }});
         files.push_back({family.shape, [family] {
-                             return ImageFiles::bmp24(ShapePicturePainter::paint(
-                                 family.family, BackgroundPainter::paint()));
+                             return bmpFile(drawShapePicture(family.family, drawBackground()));
                          }});
     }
-    files.push_back(
-        {"calculator/logo.bmp", [] { return ImageFiles::bmp24(BrandPainter::logo()); }});
-    files.push_back({"calculator/company-name.bmp",
-                     [] { return ImageFiles::bmp24(BrandPainter::companyNamePicture()); }});
-    files.push_back({"calculator/glyph-calc.bmp",
-                     [] { return ImageFiles::bmp24(GlyphPainter::calculator()); }});
-    files.push_back(
-        {"calculator/glyph-web.bmp", [] { return ImageFiles::bmp24(GlyphPainter::web()); }});
+    files.push_back({"calculator/logo.bmp", [] { return bmpFile(drawLogo()); }});
+    files.push_back({"calculator/company-name.bmp", [] { return bmpFile(drawCompanyName()); }});
+    files.push_back({"calculator/glyph-calc.bmp", [] { return bmpFile(drawCalculatorGlyph()); }});
+    files.push_back({"calculator/glyph-web.bmp", [] { return bmpFile(drawWebGlyph()); }});
 }
 
 void addIconFiles(std::vector<ArtFile> &files)
 {
-    for (int size : IconPainter::sizes())
+    for (int size : iconSizes())
         files.push_back(
             {QStringLiteral("icon/icon-%1.png").arg(size), [size] { return iconPng(size); }});
     // The Windows icon holds the same PNG files.
     files.push_back({"icon/tube-weight.ico", [] {
-                         QList<IcoContainer::Image> images;
-                         for (int size : IconPainter::sizes())
+                         QList<IcoImage> images;
+                         for (int size : iconSizes())
                              images.append({size, iconPng(size)});
-                         return IcoContainer::build(images);
+                         return icoFile(images);
                      }});
 }
 
@@ -93,27 +89,27 @@ void addPortfolioFiles(std::vector<ArtFile> &files)
         QByteArray (*encode)(const QImage &);
     };
     const Picture pictures[] = {
-        {"portfolio/background.jpg", {684, 459}, drawBackgroundPicture, ImageFiles::jpeg},
-        {"portfolio/entry-01.jpg", {609, 429}, drawBeltConveyorSheet, ImageFiles::jpeg},
-        {"portfolio/entry-02.jpg", {555, 392}, drawScrewConveyorSheet, ImageFiles::jpeg},
-        {"portfolio/entry-03.jpg", {552, 389}, drawBucketElevatorSheet, ImageFiles::jpeg},
-        {"portfolio/entry-04.jpg", {551, 387}, drawDragChainSheet, ImageFiles::jpeg},
-        {"portfolio/entry-05.jpg", {619, 438}, drawStorageBinSheet, ImageFiles::jpeg},
-        {"portfolio/entry-06.jpg", {493, 346}, drawDuctBendSheet, ImageFiles::jpeg},
-        {"portfolio/entry-07.jpg", {486, 363}, drawSteelFramePicture, ImageFiles::jpeg},
-        {"portfolio/entry-08.jpg", {461, 346}, drawTrainingClassPicture, ImageFiles::jpeg},
-        {"portfolio/entry-09.jpg", {471, 353}, drawPlantPipingPicture, ImageFiles::jpeg},
-        {"portfolio/entry-10.jpg", {971, 665}, drawDrumPlantRendering, ImageFiles::jpeg},
-        {"portfolio/banner.bmp", {509, 50}, drawContactBanner, ImageFiles::bmp24},
-        {"portfolio/industries.bmp", {112, 182}, drawIndustriesList, ImageFiles::bmp24},
+        {"portfolio/background.jpg", {684, 459}, drawBackgroundPicture, jpegFile},
+        {"portfolio/entry-01.jpg", {609, 429}, drawBeltConveyorSheet, jpegFile},
+        {"portfolio/entry-02.jpg", {555, 392}, drawScrewConveyorSheet, jpegFile},
+        {"portfolio/entry-03.jpg", {552, 389}, drawBucketElevatorSheet, jpegFile},
+        {"portfolio/entry-04.jpg", {551, 387}, drawDragChainSheet, jpegFile},
+        {"portfolio/entry-05.jpg", {619, 438}, drawStorageBinSheet, jpegFile},
+        {"portfolio/entry-06.jpg", {493, 346}, drawDuctBendSheet, jpegFile},
+        {"portfolio/entry-07.jpg", {486, 363}, drawSteelFramePicture, jpegFile},
+        {"portfolio/entry-08.jpg", {461, 346}, drawTrainingClassPicture, jpegFile},
+        {"portfolio/entry-09.jpg", {471, 353}, drawPlantPipingPicture, jpegFile},
+        {"portfolio/entry-10.jpg", {971, 665}, drawDrumPlantRendering, jpegFile},
+        {"portfolio/banner.bmp", {509, 50}, drawContactBanner, bmpFile},
+        {"portfolio/industries.bmp", {112, 182}, drawIndustriesList, bmpFile},
         {"portfolio/arrow-up.bmp",
          {38, 39},
          [](QSize size) { return drawArrowGlyph(size, ArrowDirection::Up); },
-         ImageFiles::bmp24},
+         bmpFile},
         {"portfolio/arrow-down.bmp",
          {38, 39},
          [](QSize size) { return drawArrowGlyph(size, ArrowDirection::Down); },
-         ImageFiles::bmp24},
+         bmpFile},
     };
     for (const Picture &picture : pictures)
         files.push_back(

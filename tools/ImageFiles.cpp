@@ -26,17 +26,17 @@ QByteArray encoded(const QImage &image, const char *format, int quality = -1)
 
 } // namespace
 
-QByteArray ImageFiles::jpeg(const QImage &image)
+QByteArray jpegFile(const QImage &image)
 {
     return encoded(image.convertToFormat(QImage::Format_RGB32), "jpeg", jpegQuality);
 }
 
-QByteArray ImageFiles::bmp24(const QImage &image)
+QByteArray bmpFile(const QImage &image)
 {
     return encoded(image.convertToFormat(QImage::Format_RGB32), "bmp");
 }
 
-QByteArray ImageFiles::png(const QImage &image)
+QByteArray pngFile(const QImage &image)
 {
     if (!image.hasAlphaChannel())
         throw std::runtime_error("a PNG with alpha needs an image with an alpha channel");

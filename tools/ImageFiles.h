@@ -5,15 +5,12 @@
 
 // The file formats the program embeds, written to memory so that the same bytes can be saved
 // or compared. Each function throws std::runtime_error when Qt cannot encode the image.
-class ImageFiles
-{
-public:
-    // Baseline (not progressive) colour JPEG of quality 90; any alpha is dropped.
-    static QByteArray jpeg(const QImage &image);
 
-    // Uncompressed 24-bit BMP; any alpha is dropped.
-    static QByteArray bmp24(const QImage &image);
+// Baseline (not progressive) colour JPEG of quality 90; any alpha is dropped.
+QByteArray jpegFile(const QImage &image);
 
-    // 32-bit PNG with straight alpha; the image must carry an alpha channel.
-    static QByteArray png(const QImage &image);
-};
+// Uncompressed 24-bit BMP; any alpha is dropped.
+QByteArray bmpFile(const QImage &image);
+
+// 32-bit PNG with straight alpha; the image must carry an alpha channel.
+QByteArray pngFile(const QImage &image);

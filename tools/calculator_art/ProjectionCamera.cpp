@@ -1,5 +1,7 @@
 #include "ProjectionCamera.h"
 
+namespace calculator_art {
+
 ProjectionCamera::ProjectionCamera(Vector3 eye, Vector3 lookAt, double focalLength, double centreX,
                                    double horizonY)
     : m_eye(eye), m_forward(Vector3{lookAt.x - eye.x, 0, lookAt.z - eye.z}.normalized()),
@@ -20,3 +22,5 @@ QPointF ProjectionCamera::project(Vector3 point) const
     const QPointF unit = direction(point);
     return {m_centreX + m_focalLength * unit.x(), m_horizonY + m_focalLength * unit.y()};
 }
+
+} // namespace calculator_art

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+namespace calculator_art {
+
 // A pinhole camera whose image plane is vertical (two-point perspective): it looks horizontally,
 // so vertical lines stay vertical and every horizontal line at the eye's height falls on the
 // horizon, the screen row `horizonY`.
@@ -33,3 +35,5 @@ private:
     double m_centreX;
     double m_horizonY;
 };
+
+} // namespace calculator_art

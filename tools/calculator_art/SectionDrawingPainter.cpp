@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace calculator_art {
+
 namespace {
 
 // Supersampling factor: the solid is filled without antialiasing at this scale (so neighbouring
@@ -140,7 +142,7 @@ QImage SectionDrawingPainter::render() const
         paintNearEnd(painter);
     }
     QImage drawing = canvas.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Raster::addGrain(drawing, 1.2, 0x5EC7u);
+    addGrain(drawing, 1.2, 0x5EC7u);
     QPainter painter(&drawing);
     painter.setRenderHint(QPainter::Antialiasing);
     paintDimensions(painter);
@@ -280,7 +282,7 @@ QImage SectionDrawingPainter::shadow() const
             m_camera.project({nearEnd - throwBack, floorY, -(m_model.width / 2 + throwBack)}),
             m_camera.project({nearEnd, floorY, m_model.width / 2 + spread})});
     }
-    return Raster::blurred(layer, 7 * supersampling);
+    return blurred(layer, 7 * supersampling);
 }
 
 // Topmost screen point of the outer outline at the end x.
@@ -310,9 +312,9 @@ void SectionDrawingPainter::paintDimensions(QPainter &painter) const
     const double farX = pixelCentre(farTop.x());
     const double nearX = pixelCentre(nearTop.x());
     const double row = lengthDimensionY;
-    DimensionPen::extensionLine(painter, QPointF(farX, farTop.y()), QPointF(farX, row));
-    DimensionPen::extensionLine(painter, QPointF(nearX, nearTop.y()), QPointF(nearX, row));
-    DimensionPen::dimensionLine(painter, QPointF(farX, row), QPointF(nearX, row));
+    drawExtensionLine(painter, QPointF(farX, farTop.y()), QPointF(farX, row));
+    drawExtensionLine(painter, QPointF(nearX, nearTop.y()), QPointF(nearX, row));
+    drawDimensionLine(painter, QPointF(farX, row), QPointF(nearX, row));
 
     // Across the near end, in its plane, 15 px out from the solid: the diameter, or the height
     // at the back edge.
@@ -325,10 +327,9 @@ void SectionDrawingPainter::paintDimensions(QPainter &painter) const
     const QPointF upperEnd = m_camera.project(upper + out);
     const QPointF lowerEnd = m_camera.project(lower + out);
     const double sideX = pixelCentre(upperEnd.x());
-    DimensionPen::extensionLine(painter, m_camera.project(upper), QPointF(sideX, upperEnd.y()));
-    DimensionPen::extensionLine(painter, m_camera.project(lower), QPointF(sideX, lowerEnd.y()));
-    DimensionPen::dimensionLine(painter, QPointF(sideX, upperEnd.y()),
-                                QPointF(sideX, lowerEnd.y()));
+    drawExtensionLine(painter, m_camera.project(upper), QPointF(sideX, upperEnd.y()));
+    drawExtensionLine(painter, m_camera.project(lower), QPointF(sideX, lowerEnd.y()));
+    drawDimensionLine(painter, QPointF(sideX, upperEnd.y()), QPointF(sideX, lowerEnd.y()));
 
     if (m_model.round || m_model.width == m_model.height)
         return;
@@ -340,10 +341,11 @@ void SectionDrawingPainter::paintDimensions(QPainter &painter) const
     const QPointF backEnd = m_camera.project(backFoot + down);
     const double frontX = pixelCentre(frontEnd.x());
     const double backX = pixelCentre(backEnd.x());
-    DimensionPen::extensionLine(painter, QPointF(frontX, m_camera.project(frontFoot).y()),
-                                QPointF(frontX, frontEnd.y()));
-    DimensionPen::extensionLine(painter, QPointF(backX, m_camera.project(backFoot).y()),
-                                QPointF(backX, backEnd.y()));
-    DimensionPen::dimensionLine(painter, QPointF(frontX, frontEnd.y()),
-                                QPointF(backX, backEnd.y()));
+    drawExtensionLine(painter, QPointF(frontX, m_camera.project(frontFoot).y()),
+                      QPointF(frontX, frontEnd.y()));
+    drawExtensionLine(painter, QPointF(backX, m_camera.project(backFoot).y()),
+                      QPointF(backX, backEnd.y()));
+    drawDimensionLine(painter, QPointF(frontX, frontEnd.y()), QPointF(backX, backEnd.y()));
 }
+
+} // namespace calculator_art

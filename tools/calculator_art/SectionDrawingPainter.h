@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QPolygonF>
 
+namespace calculator_art {
+
 // The family drawings: a length of hollow section lying lengthwise in perspective, grey steel
 // shaded by a light from the upper front right, on a dark-brown ground, with red dimension lines.
 //
@@ -72,3 +74,5 @@ private:
     QList<QPointF> m_outer; // section outlines, as sectionOutline in the .cpp gives them
     QList<QPointF> m_inner;
 };
+
+} // namespace calculator_art

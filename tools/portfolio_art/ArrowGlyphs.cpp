@@ -94,7 +94,7 @@ QImage drawArrowGlyph(QSize size, ArrowDirection direction)
 
     QImage buttonFace(size, QImage::Format_RGB32);
     buttonFace.fill(QColor(240, 240, 240));
-    return KeyedBitmap::flatten(figure, buttonFace, whiteKey, faintestTrace);
+    return flattenOntoKey(figure, buttonFace, whiteKey, faintestTrace);
 }
 
 } // namespace portfolio_art

@@ -71,8 +71,7 @@ QImage drawContactBanner(QSize size)
                      Qt::AlignHCenter | Qt::AlignVCenter, numbersAndWeb);
     painter.end();
 
-    return KeyedBitmap::flatten(canvas, backgroundBehind(bannerPlace, size), navyKey,
-                                faintestTrace);
+    return flattenOntoKey(canvas, backgroundBehind(bannerPlace, size), navyKey, faintestTrace);
 }
 
 QImage drawIndustriesList(QSize size)
@@ -123,8 +122,7 @@ QImage drawIndustriesList(QSize size)
     }
     painter.end();
 
-    return KeyedBitmap::flatten(canvas, backgroundBehind(industriesPlace, size), navyKey,
-                                faintestTrace);
+    return flattenOntoKey(canvas, backgroundBehind(industriesPlace, size), navyKey, faintestTrace);
 }
 
 } // namespace portfolio_art

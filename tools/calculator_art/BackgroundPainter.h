@@ -9,6 +9,7 @@ namespace calculator_art {
 // the top. Only the top-left 369 x 424 pixels show on the window, and the family drawing covers
 // most of it below y = 208, so the composition is made for the top band: the shape pictures sit
 // at y 12..70 and the white labels at x 32..240, y 80..200, where the ground is kept dark.
+
 constexpr int backgroundWidth = 469;
 constexpr int backgroundHeight = 523;
 

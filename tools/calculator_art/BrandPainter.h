@@ -7,6 +7,7 @@ namespace calculator_art {
 
 // The maker's marks in the window's top band: the logo and the company name as a picture.
 // Both are keyed bitmaps shown on the window's face colour, which their soft edges blend towards.
+
 constexpr QRgb logoGround = 0xFFFFFFFFu;        // white
 constexpr QRgb companyNameGround = 0xFF00FFFFu; // cyan 0, 255, 255
 constexpr QRgb windowFace = 0xFFF0F0F0u;        // 240, 240, 240

@@ -8,6 +8,7 @@ namespace calculator_art {
 
 // Draws the red dimensioning of the family drawings in screen pixels, antialiased, 1 px lines:
 // extension lines from the solid and dimension lines with filled arrowheads.
+
 inline QColor dimensionColour()
 {
     return QColor(232, 38, 30);

@@ -5,6 +5,7 @@
 namespace calculator_art {
 
 // The picture buttons' glyphs: keyed bitmaps on white, shown on a light grey button face.
+
 constexpr QRgb glyphGround = 0xFFFFFFFFu; // white, left undrawn
 constexpr QRgb buttonFace = 0xFFF0F0F0u;  // 240, 240, 240
 

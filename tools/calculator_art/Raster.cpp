@@ -98,13 +98,4 @@ void addGrain(QImage &image, double amplitude, quint32 seed)
     }
 }
 
-QColor mixColours(const QColor &from, const QColor &to, double t)
-{
-    const double k = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * k),
-                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * k),
-                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * k),
-                            static_cast<float>(from.alphaF() + (to.alphaF() - from.alphaF()) * k));
-}
-
 } // namespace calculator_art

@@ -11,6 +11,7 @@ namespace calculator_art {
 // The clickable shape pictures above the family drawings: a white double-line outline of the
 // section with black edges, on a ground of one exact colour that the window leaves undrawn.
 // Soft edges are blended towards the part of the background picture they are shown on.
+
 // Ground (transparent key) colours, one per family.
 constexpr QRgb squareGround = 0xFF000060u;      // dark navy 0, 0, 96
 constexpr QRgb rectangularGround = 0xFF804000u; // brown 128, 64, 0

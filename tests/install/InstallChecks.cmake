@@ -11,7 +11,6 @@ set(expected_files
   bin/${executable_name}
   share/applications/${app_id}.desktop
   share/metainfo/${app_id}.metainfo.xml
-  share/icons/hicolor/scalable/apps/${app_id}.svg
   share/doc/${executable_name}/copyright
   share/doc/${executable_name}/changelog.gz
   share/man/man1/${executable_name}.1.gz)

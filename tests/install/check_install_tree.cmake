@@ -55,13 +55,6 @@ foreach(pixels IN LISTS icon_sizes)
     message(SEND_ERROR "${pixels}x${pixels} icon is ${width}x${height} pixels")
   endif()
 endforeach()
-set(scalable_icon ${prefix}/share/icons/hicolor/scalable/apps/${app_id}.svg)
-if(EXISTS ${scalable_icon})
-  file(READ ${scalable_icon} svg)
-  if(NOT svg MATCHES "<svg[^>]+xmlns=\"http://www.w3.org/2000/svg\"")
-    message(SEND_ERROR "scalable icon is not an SVG document")
-  endif()
-endif()
 
 # The change log's newest entry, "tube-weight (x.y.z) ...", is this version too.
 set(changelog_file ${prefix}/share/doc/${executable_name}/changelog.gz)

@@ -6,12 +6,13 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace calculator_art {
+
 namespace {
 
 QImage transparentLayer()
 {
-    QImage layer(BackgroundPainter::width, BackgroundPainter::height,
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage layer(backgroundWidth, backgroundHeight, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     return layer;
 }
@@ -26,7 +27,7 @@ QImage softBand(const QPainterPath &path, const QColor &colour, double width, in
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     painter.end();
-    return Raster::blurred(layer, blur);
+    return blurred(layer, blur);
 }
 
 // A radial glow: `colour` at the centre fading to nothing at `radius`.
@@ -59,14 +60,14 @@ QPainterPath curve(QPointF from, QPointF control1, QPointF control2, QPointF to)
 
 } // namespace
 
-QImage BackgroundPainter::paint()
+QImage drawBackground()
 {
     QImage canvas = transparentLayer();
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Ground: dark brown at the upper left warming to amber towards the lower right.
-    QLinearGradient ground(QPointF(0, 0), QPointF(width, height));
+    QLinearGradient ground(QPointF(0, 0), QPointF(backgroundWidth, backgroundHeight));
     ground.setColorAt(0.0, QColor(34, 16, 8));
     ground.setColorAt(0.45, QColor(62, 30, 10));
     ground.setColorAt(1.0, QColor(150, 82, 18));
@@ -114,6 +115,8 @@ QImage BackgroundPainter::paint()
     painter.end();
 
     QImage picture = canvas.convertToFormat(QImage::Format_RGB32);
-    Raster::addGrain(picture, 1.6, 0xB4C0u);
+    addGrain(picture, 1.6, 0xB4C0u);
     return picture;
 }
+
+} // namespace calculator_art

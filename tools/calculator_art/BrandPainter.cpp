@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+namespace calculator_art {
+
 namespace {
 
 QImage transparentCanvas(int width, int height)
@@ -44,12 +46,12 @@ QString persianFamily()
 
 } // namespace
 
-QString BrandPainter::companyName()
+QString companyName()
 {
     return QStringLiteral("شرکت مهندسی نمونه");
 }
 
-QImage BrandPainter::logo()
+QImage drawLogo()
 {
     const QColor blue(18, 44, 124);
     QImage figure = transparentCanvas(48, 48);
@@ -73,10 +75,10 @@ QImage BrandPainter::logo()
         painter.drawLine(QPointF(22.5, 21.5), QPointF(36, 40));
         painter.restore();
     }
-    return KeyedBitmap::flatten(figure, windowFace, logoGround, 0.3);
+    return flattenOntoKey(figure, windowFace, logoGround, 0.3);
 }
 
-QImage BrandPainter::companyNamePicture()
+QImage drawCompanyName()
 {
     constexpr int width = 239;
     constexpr int height = 30;
@@ -107,5 +109,7 @@ QImage BrandPainter::companyNamePicture()
         const QPoint topLeft((width - ink.width()) / 2, (height - ink.height()) / 2);
         painter.drawImage(topLeft, lettering, ink);
     }
-    return KeyedBitmap::flatten(figure, windowFace, companyNameGround, 0.25);
+    return flattenOntoKey(figure, windowFace, companyNameGround, 0.25);
 }
+
+} // namespace calculator_art

@@ -5,19 +5,21 @@
 
 #include <utility>
 
-void DimensionPen::extensionLine(QPainter &painter, QPointF fromSolid, QPointF toDimension)
+namespace calculator_art {
+
+void drawExtensionLine(QPainter &painter, QPointF fromSolid, QPointF toDimension)
 {
     const QLineF line(fromSolid, toDimension);
     if (line.length() < 1)
         return;
     const QPointF along = (toDimension - fromSolid) / line.length();
     painter.save();
-    painter.setPen(QPen(colour(), 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(dimensionColour(), 1.0, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QLineF(fromSolid + along * 3.0, toDimension + along * 4.0));
     painter.restore();
 }
 
-void DimensionPen::dimensionLine(QPainter &painter, QPointF from, QPointF to)
+void drawDimensionLine(QPainter &painter, QPointF from, QPointF to)
 {
     const QLineF line(from, to);
     const double length = line.length();
@@ -30,13 +32,13 @@ void DimensionPen::dimensionLine(QPainter &painter, QPointF from, QPointF to)
     const bool arrowsInside = length >= 2 * arrowLength + 6;
 
     painter.save();
-    painter.setPen(QPen(colour(), 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(dimensionColour(), 1.0, Qt::SolidLine, Qt::FlatCap));
     if (arrowsInside)
         painter.drawLine(QLineF(from + along * (arrowLength - 1), to - along * (arrowLength - 1)));
     else
         painter.drawLine(QLineF(from - along * (arrowLength + 5), to + along * (arrowLength + 5)));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colour());
+    painter.setBrush(dimensionColour());
     // Direction from the tip at `from` towards its arrow's base.
     const QPointF fromTipToBase = arrowsInside ? along : along * -1.0;
     for (const auto &[tip, towardsBase] :
@@ -47,3 +49,5 @@ void DimensionPen::dimensionLine(QPainter &painter, QPointF from, QPointF to)
     }
     painter.restore();
 }
+
+} // namespace calculator_art

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace calculator_art {
+
 namespace {
 
 QImage transparentCanvas(int size)
@@ -29,7 +31,7 @@ QPainterPath blob(std::initializer_list<QPointF> points)
 
 } // namespace
 
-QImage GlyphPainter::calculator()
+QImage drawCalculatorGlyph()
 {
     QImage figure = transparentCanvas(34);
     {
@@ -74,10 +76,10 @@ QImage GlyphPainter::calculator()
             }
         }
     }
-    return KeyedBitmap::flatten(figure, buttonFace, ground, 0.3);
+    return flattenOntoKey(figure, buttonFace, glyphGround, 0.3);
 }
 
-QImage GlyphPainter::web()
+QImage drawWebGlyph()
 {
     QImage figure = transparentCanvas(32);
     {
@@ -153,5 +155,7 @@ QImage GlyphPainter::web()
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(sphere);
     }
-    return KeyedBitmap::flatten(figure, buttonFace, ground, 0.3);
+    return flattenOntoKey(figure, buttonFace, glyphGround, 0.3);
 }
+
+} // namespace calculator_art

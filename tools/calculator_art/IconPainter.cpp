@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace calculator_art {
+
 namespace {
 
 struct Sheet
@@ -37,7 +39,7 @@ QPainterPath sheetPath(const Sheet &sheet, int size)
 
 } // namespace
 
-QImage IconPainter::paint(int size)
+QImage drawIcon(int size)
 {
     const Sheet sheets[] = {
         {{0.38, 0.42}, -20, QColor(200, 202, 212), QColor(150, 153, 166), QColor(100, 103, 118)},
@@ -64,7 +66,7 @@ QImage IconPainter::paint(int size)
             painter.drawPath(outline.translated(shadowOffset));
         }
         QPainter painter(&icon);
-        painter.drawImage(0, 0, Raster::blurred(shadow, softness));
+        painter.drawImage(0, 0, blurred(shadow, softness));
 
         // The sheet itself, its outline kept inside the shape so the size stays exact.
         painter.setRenderHint(QPainter::Antialiasing);
@@ -82,3 +84,5 @@ QImage IconPainter::paint(int size)
     }
     return icon.convertToFormat(QImage::Format_ARGB32);
 }
+
+} // namespace calculator_art

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+namespace calculator_art {
+
 // A pinhole camera whose image plane is vertical (two-point perspective): it looks horizontally,
 // so vertical lines stay vertical and every horizontal line at the eye's height falls on the
 // horizon, the screen row `horizonY`.
@@ -14,7 +16,7 @@ public:
     // direction (its height is ignored). focalLength: pixels per unit of lateral offset at unit
     // depth, > 0. centreX: the screen column straight ahead; horizonY: the horizon's screen row.
     ProjectionCamera(Vector3 eye, Vector3 lookAt, double focalLength, double centreX,
-                      double horizonY);
+                     double horizonY);
 
     // Screen position in pixels of a point in front of the camera (depth > 0).
     QPointF project(Vector3 point) const;
@@ -33,3 +35,5 @@ private:
     double m_centreX;
     double m_horizonY;
 };
+
+} // namespace calculator_art

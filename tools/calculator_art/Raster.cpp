@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace calculator_art {
+
 namespace {
 
 using Pixel = std::array<int, 4>;
@@ -38,7 +40,7 @@ void boxPass(std::vector<Pixel> &pixels, int count, int stride, int lines, int l
 
 } // namespace
 
-QImage Raster::blurred(const QImage &image, int radius)
+QImage blurred(const QImage &image, int radius)
 {
     QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (radius <= 0 || result.isNull())
@@ -70,7 +72,7 @@ QImage Raster::blurred(const QImage &image, int radius)
     return result;
 }
 
-double Raster::grain(int x, int y, quint32 seed)
+double grain(int x, int y, quint32 seed)
 {
     quint32 h =
         seed ^ (static_cast<quint32>(x) * 0x9E3779B1u) ^ (static_cast<quint32>(y) * 0x85EBCA77u);
@@ -82,7 +84,7 @@ double Raster::grain(int x, int y, quint32 seed)
     return static_cast<double>(h & 0xFFFFu) / 32767.5 - 1.0;
 }
 
-void Raster::addGrain(QImage &image, double amplitude, quint32 seed)
+void addGrain(QImage &image, double amplitude, quint32 seed)
 {
     for (int y = 0; y < image.height(); ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -96,11 +98,4 @@ void Raster::addGrain(QImage &image, double amplitude, quint32 seed)
     }
 }
 
-QColor Raster::mix(const QColor &from, const QColor &to, double t)
-{
-    const double k = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * k),
-                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * k),
-                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * k),
-                            static_cast<float>(from.alphaF() + (to.alphaF() - from.alphaF()) * k));
-}
+} // namespace calculator_art

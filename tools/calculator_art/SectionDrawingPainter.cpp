@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace calculator_art {
+
 namespace {
 
 // Supersampling factor: the solid is filled without antialiasing at this scale (so neighbouring
@@ -19,7 +21,8 @@ constexpr int supersampling = 4;
 // Pieces along the length, so light and haze vary along the tube.
 constexpr int lengthSegments = 40;
 
-// A section outline in the (y, z) plane, counter-clockwise, centred on the tube's axis.
+// A section outline across the tube, counter-clockwise, centred on its axis: x() across it, away
+// from the viewer (world -z), y() up (world y).
 QList<QPointF> sectionOutline(double width, double height, double radius, bool round)
 {
     QList<QPointF> points;
@@ -50,7 +53,7 @@ QList<QPointF> sectionOutline(double width, double height, double radius, bool r
 // The point of a section outline lying at distance x along the tube.
 Vector3 at(double x, QPointF section)
 {
-    return {x, section.x(), section.y()};
+    return {x, section.y(), -section.x()};
 }
 
 QColor fromUnit(double red, double green, double blue)
@@ -68,7 +71,7 @@ QColor groundColour()
 
 Vector3 light()
 {
-    return Vector3{0.45, -0.36, 0.85}.normalized();
+    return Vector3{0.45, 0.85, 0.36}.normalized();
 }
 
 } // namespace
@@ -82,13 +85,13 @@ SectionDrawingPainter::TubeModel SectionDrawingPainter::modelOf(SectionFamily fa
 {
     switch (family) {
     case SectionFamily::Square:
-        return {1.0, 1.0, 0.11, 0.2, false, 7.2, {3.9, -5.6, 2.7}, 66.0, 188.0};
+        return {1.0, 1.0, 0.11, 0.2, false, 7.2, {3.9, 2.7, 5.6}, 66.0, 188.0};
     case SectionFamily::Rectangular:
-        return {0.84, 1.26, 0.09, 0.17, false, 7.2, {4.0, -5.6, 2.8}, 66.0, 178.0};
+        return {0.84, 1.26, 0.09, 0.17, false, 7.2, {4.0, 2.8, 5.6}, 66.0, 178.0};
     case SectionFamily::Round:
         break;
     }
-    return {1.0, 1.0, 0.1, 0.0, true, 7.2, {3.9, -5.6, 2.7}, 66.0, 188.0};
+    return {1.0, 1.0, 0.1, 0.0, true, 7.2, {3.9, 2.7, 5.6}, 66.0, 188.0};
 }
 
 ProjectionCamera SectionDrawingPainter::fittedCamera(const TubeModel &model)
@@ -139,7 +142,7 @@ QImage SectionDrawingPainter::render() const
         paintNearEnd(painter);
     }
     QImage drawing = canvas.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    Raster::addGrain(drawing, 1.2, 0x5EC7u);
+    addGrain(drawing, 1.2, 0x5EC7u);
     QPainter painter(&drawing);
     painter.setRenderHint(QPainter::Antialiasing);
     paintDimensions(painter);
@@ -169,10 +172,10 @@ QColor SectionDrawingPainter::outerShade(Vector3 normal, Vector3 point) const
 {
     const Vector3 toEye = (m_camera.eye() - point).normalized();
     const Vector3 halfway = (light() + toEye).normalized();
-    const double diffuse = std::max(0.0, dot(normal, light()));
-    const double highlight = std::pow(std::max(0.0, dot(normal, halfway)), 36.0);
-    const double below = std::max(0.0, -normal.z);
-    const double sky = std::pow(std::max(0.0, normal.z), 4.0);
+    const double diffuse = std::max(0.0, normal.dot(light()));
+    const double highlight = std::pow(std::max(0.0, normal.dot(halfway)), 36.0);
+    const double below = std::max(0.0, -normal.y);
+    const double sky = std::pow(std::max(0.0, normal.y), 4.0);
     const double level = 0.22 + 0.62 * diffuse + 0.1 * sky;
     double red = 0.64 * level + 0.55 * highlight + 0.14 * below;
     double green = 0.65 * level + 0.55 * highlight + 0.085 * below;
@@ -188,7 +191,7 @@ QColor SectionDrawingPainter::outerShade(Vector3 normal, Vector3 point) const
 // The inside: only light coming in through the open end, fading with the depth.
 QColor SectionDrawingPainter::innerShade(Vector3 normal, Vector3 point) const
 {
-    const double diffuse = std::max(0.0, dot(normal, light()));
+    const double diffuse = std::max(0.0, normal.dot(light()));
     const double reach = std::exp(point.x / (0.55 * m_model.width));
     const double level = (0.1 + 0.42 * diffuse) * (0.2 + 0.8 * reach);
     return fromUnit(0.6 * level + 0.03, 0.6 * level + 0.025, 0.62 * level + 0.02);
@@ -197,7 +200,7 @@ QColor SectionDrawingPainter::innerShade(Vector3 normal, Vector3 point) const
 // The cut face of the wall at the open end, a little brighter than the skin.
 QColor SectionDrawingPainter::endShade() const
 {
-    const double diffuse = std::max(0.0, dot(Vector3{1, 0, 0}, light()));
+    const double diffuse = std::max(0.0, Vector3{1, 0, 0}.dot(light()));
     const double level = 0.3 + 0.62 * diffuse;
     return fromUnit(0.7 * level + 0.05, 0.71 * level + 0.05, 0.73 * level + 0.05);
 }
@@ -214,15 +217,15 @@ void SectionDrawingPainter::paintFacets(QPainter &painter, const QList<QPointF> 
         const QPointF to = outline[(i + 1) % count];
         const QPointF middle = (from + to) / 2;
         Vector3 normal = m_model.round
-                             ? Vector3{0, middle.x(), middle.y()}.normalized()
-                             : Vector3{0, to.y() - from.y(), -(to.x() - from.x())}.normalized();
+                             ? Vector3{0, middle.y(), -middle.x()}.normalized()
+                             : Vector3{0, -(to.x() - from.x()), -(to.y() - from.y())}.normalized();
         if (inside)
             normal = normal * -1.0;
         for (int segment = 0; segment < lengthSegments; ++segment) {
             const double nearX = -m_model.length * segment / lengthSegments;
             const double farX = -m_model.length * (segment + 1) / lengthSegments;
             const Vector3 centre = at((nearX + farX) / 2, middle);
-            if (dot(normal, m_camera.eye() - centre) <= 0)
+            if (normal.dot(m_camera.eye() - centre) <= 0)
                 continue;
             painter.setBrush(inside ? innerShade(normal, centre) : outerShade(normal, centre));
             painter.drawPolygon(
@@ -262,7 +265,7 @@ QImage SectionDrawingPainter::shadow() const
     QImage layer(width * supersampling, height * supersampling,
                  QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
-    const double floorZ = -m_model.height / 2;
+    const double floorY = -m_model.height / 2;
     const double spread = 0.08 * m_model.width;
     const double throwBack = 0.45 * m_model.height;
     const double farEnd = -m_model.length - 0.1;
@@ -274,12 +277,12 @@ QImage SectionDrawingPainter::shadow() const
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 150));
         painter.drawPolygon(QPolygonF{
-            m_camera.project({farEnd, -m_model.width / 2 - spread, floorZ}),
-            m_camera.project({farEnd - throwBack, m_model.width / 2 + throwBack, floorZ}),
-            m_camera.project({nearEnd - throwBack, m_model.width / 2 + throwBack, floorZ}),
-            m_camera.project({nearEnd, -m_model.width / 2 - spread, floorZ})});
+            m_camera.project({farEnd, floorY, m_model.width / 2 + spread}),
+            m_camera.project({farEnd - throwBack, floorY, -(m_model.width / 2 + throwBack)}),
+            m_camera.project({nearEnd - throwBack, floorY, -(m_model.width / 2 + throwBack)}),
+            m_camera.project({nearEnd, floorY, m_model.width / 2 + spread})});
     }
-    return Raster::blurred(layer, 7 * supersampling);
+    return blurred(layer, 7 * supersampling);
 }
 
 // Topmost screen point of the outer outline at the end x.
@@ -293,8 +296,8 @@ QPointF SectionDrawingPainter::topOfEnd(double x) const
 // World units per screen pixel at the near end, to offset dimensions by pixel distances.
 double SectionDrawingPainter::unitsPerPixelAtNearEnd() const
 {
-    const QPointF a = m_camera.project({0, m_model.width / 2, 0});
-    const QPointF b = m_camera.project({0, m_model.width / 2, 1});
+    const QPointF a = m_camera.project({0, 0, -m_model.width / 2});
+    const QPointF b = m_camera.project({0, 1, -m_model.width / 2});
     return 1.0 / QLineF(a, b).length();
 }
 
@@ -309,40 +312,40 @@ void SectionDrawingPainter::paintDimensions(QPainter &painter) const
     const double farX = pixelCentre(farTop.x());
     const double nearX = pixelCentre(nearTop.x());
     const double row = lengthDimensionY;
-    DimensionPen::extensionLine(painter, QPointF(farX, farTop.y()), QPointF(farX, row));
-    DimensionPen::extensionLine(painter, QPointF(nearX, nearTop.y()), QPointF(nearX, row));
-    DimensionPen::dimensionLine(painter, QPointF(farX, row), QPointF(nearX, row));
+    drawExtensionLine(painter, QPointF(farX, farTop.y()), QPointF(farX, row));
+    drawExtensionLine(painter, QPointF(nearX, nearTop.y()), QPointF(nearX, row));
+    drawDimensionLine(painter, QPointF(farX, row), QPointF(nearX, row));
 
     // Across the near end, in its plane, 15 px out from the solid: the diameter, or the height
     // at the back edge.
     const double offset = 15 * unitsPerPixelAtNearEnd();
     const double top = m_model.height / 2;
     const double side = m_model.width / 2;
-    const Vector3 upper = m_model.round ? Vector3{0, 0, top} : Vector3{0, side, top};
-    const Vector3 lower = m_model.round ? Vector3{0, 0, -top} : Vector3{0, side, -top};
-    const Vector3 out{0, side + offset - upper.y, 0};
+    const Vector3 upper = m_model.round ? Vector3{0, top, 0} : Vector3{0, top, -side};
+    const Vector3 lower = m_model.round ? Vector3{0, -top, 0} : Vector3{0, -top, -side};
+    const Vector3 out{0, 0, -(side + offset + upper.z)};
     const QPointF upperEnd = m_camera.project(upper + out);
     const QPointF lowerEnd = m_camera.project(lower + out);
     const double sideX = pixelCentre(upperEnd.x());
-    DimensionPen::extensionLine(painter, m_camera.project(upper), QPointF(sideX, upperEnd.y()));
-    DimensionPen::extensionLine(painter, m_camera.project(lower), QPointF(sideX, lowerEnd.y()));
-    DimensionPen::dimensionLine(painter, QPointF(sideX, upperEnd.y()),
-                                QPointF(sideX, lowerEnd.y()));
+    drawExtensionLine(painter, m_camera.project(upper), QPointF(sideX, upperEnd.y()));
+    drawExtensionLine(painter, m_camera.project(lower), QPointF(sideX, lowerEnd.y()));
+    drawDimensionLine(painter, QPointF(sideX, upperEnd.y()), QPointF(sideX, lowerEnd.y()));
 
     if (m_model.round || m_model.width == m_model.height)
         return;
     // Width: below the near end, between vertical extension lines from its lower corners.
-    const Vector3 down{0, 0, -offset};
-    const Vector3 frontFoot{0, -side, -top};
-    const Vector3 backFoot{0, side, -top};
+    const Vector3 down{0, -offset, 0};
+    const Vector3 frontFoot{0, -top, side};
+    const Vector3 backFoot{0, -top, -side};
     const QPointF frontEnd = m_camera.project(frontFoot + down);
     const QPointF backEnd = m_camera.project(backFoot + down);
     const double frontX = pixelCentre(frontEnd.x());
     const double backX = pixelCentre(backEnd.x());
-    DimensionPen::extensionLine(painter, QPointF(frontX, m_camera.project(frontFoot).y()),
-                                QPointF(frontX, frontEnd.y()));
-    DimensionPen::extensionLine(painter, QPointF(backX, m_camera.project(backFoot).y()),
-                                QPointF(backX, backEnd.y()));
-    DimensionPen::dimensionLine(painter, QPointF(frontX, frontEnd.y()),
-                                QPointF(backX, backEnd.y()));
+    drawExtensionLine(painter, QPointF(frontX, m_camera.project(frontFoot).y()),
+                      QPointF(frontX, frontEnd.y()));
+    drawExtensionLine(painter, QPointF(backX, m_camera.project(backFoot).y()),
+                      QPointF(backX, backEnd.y()));
+    drawDimensionLine(painter, QPointF(frontX, frontEnd.y()), QPointF(backX, backEnd.y()));
 }
+
+} // namespace calculator_art

@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QPolygonF>
 
+namespace calculator_art {
+
 // The family drawings: a length of hollow section lying lengthwise in perspective, grey steel
 // shaded by a light from the upper front right, on a dark-brown ground, with red dimension lines.
 //
@@ -36,8 +38,8 @@ private:
     // One family's solid and the view of it. Units: the section's larger side is about 1.
     struct TubeModel
     {
-        double width;        // across the tube (y)
-        double height;       // up (z); for a round tube equal to width
+        double width;        // across the tube (z)
+        double height;       // up (y); for a round tube equal to width
         double wall;         // wall thickness
         double cornerRadius; // outer corner radius of a box section
         bool round;
@@ -69,6 +71,8 @@ private:
 
     TubeModel m_model;
     ProjectionCamera m_camera;
-    QList<QPointF> m_outer; // section outlines in the (y, z) plane
+    QList<QPointF> m_outer; // section outlines, as sectionOutline in the .cpp gives them
     QList<QPointF> m_inner;
 };
+
+} // namespace calculator_art

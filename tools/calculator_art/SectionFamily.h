@@ -1,5 +1,7 @@
 #pragma once
 
+namespace calculator_art {
+
 // The three shape families of hollow section the calculator offers.
 enum class SectionFamily
 {
@@ -7,3 +9,5 @@ enum class SectionFamily
     Rectangular,
     Round
 };
+
+} // namespace calculator_art

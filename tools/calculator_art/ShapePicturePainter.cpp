@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace calculator_art {
+
 namespace {
 
 // The outline's layers from the outside in: black edge, white line, black gap, white line,
@@ -47,7 +49,7 @@ QRectF outlineBounds(SectionFamily family)
 
 } // namespace
 
-QSize ShapePicturePainter::sizeOf(SectionFamily family)
+QSize shapePictureSize(SectionFamily family)
 {
     switch (family) {
     case SectionFamily::Square:
@@ -60,7 +62,7 @@ QSize ShapePicturePainter::sizeOf(SectionFamily family)
     return {58, 58};
 }
 
-QRgb ShapePicturePainter::groundOf(SectionFamily family)
+QRgb shapePictureGround(SectionFamily family)
 {
     switch (family) {
     case SectionFamily::Square:
@@ -73,7 +75,7 @@ QRgb ShapePicturePainter::groundOf(SectionFamily family)
     return roundGround;
 }
 
-QPoint ShapePicturePainter::placeOnBackground(SectionFamily family)
+QPoint shapePicturePlace(SectionFamily family)
 {
     // The window places the pictures at (48, 84), (168, 84) and (296, 84); the panel starts at
     // (8, 72).
@@ -88,9 +90,9 @@ QPoint ShapePicturePainter::placeOnBackground(SectionFamily family)
     return {288, 12};
 }
 
-QImage ShapePicturePainter::paint(SectionFamily family, const QImage &background)
+QImage drawShapePicture(SectionFamily family, const QImage &background)
 {
-    const QSize size = sizeOf(family);
+    const QSize size = shapePictureSize(family);
     QImage figure(size, QImage::Format_ARGB32_Premultiplied);
     figure.fill(Qt::transparent);
     {
@@ -111,6 +113,8 @@ QImage ShapePicturePainter::paint(SectionFamily family, const QImage &background
         painter.setBrush(Qt::black);
         painter.drawPath(outlineShape(family, bounds, insideInset));
     }
-    const QImage behind = background.copy(QRect(placeOnBackground(family), size));
-    return KeyedBitmap::flatten(figure, behind, groundOf(family), 0.3);
+    const QImage behind = background.copy(QRect(shapePicturePlace(family), size));
+    return flattenOntoKey(figure, behind, shapePictureGround(family), 0.3);
 }
+
+} // namespace calculator_art

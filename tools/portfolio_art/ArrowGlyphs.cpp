@@ -1,6 +1,6 @@
 #include "ArrowGlyphs.h"
 
-#include "KeyedComposite.h"
+#include "KeyedBitmap.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +10,10 @@
 namespace portfolio_art {
 
 namespace {
+
+// Coverage below which a pixel counts as ground: a fainter trace would only show as a dot of the
+// blended backdrop colour.
+constexpr double faintestTrace = 10.0 / 255;
 
 constexpr QRgb whiteKey = 0xFFFFFFFFu;
 
@@ -90,7 +94,7 @@ QImage drawArrowGlyph(QSize size, ArrowDirection direction)
 
     QImage buttonFace(size, QImage::Format_RGB32);
     buttonFace.fill(QColor(240, 240, 240));
-    return flattenOntoKey(figure, buttonFace, whiteKey);
+    return flattenOntoKey(figure, buttonFace, whiteKey, faintestTrace);
 }
 
 } // namespace portfolio_art

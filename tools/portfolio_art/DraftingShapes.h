@@ -34,11 +34,4 @@ inline QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
-inline QPainterPath polylinePath(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QList<QPointF>(points)));
-    return path;
-}
-
 } // namespace portfolio_art

@@ -43,9 +43,9 @@ public:
     // the sheet; painting ends when the sheet is destroyed.
     explicit DraftingSheet(QImage &image);
 
-    QPainter &painter() { return painter_; }
+    QPainter &painter() { return m_painter; }
     // The area inside the border, where views, parts list and title block go.
-    QRectF drawingArea() const { return drawingArea_; }
+    QRectF drawingArea() const { return m_drawingArea; }
 
     // Title block in the bottom-right corner of the drawing area; returns the box it occupies.
     QRectF drawTitleBlock(const TitleBlockText &text, double width);
@@ -101,8 +101,8 @@ private:
     void arrowhead(QPointF tip, QPointF towards);
     QFont textFont(double pixelSize, bool bold = false) const;
 
-    QPainter painter_;
-    QRectF drawingArea_;
+    QPainter m_painter;
+    QRectF m_drawingArea;
 };
 
 } // namespace portfolio_art

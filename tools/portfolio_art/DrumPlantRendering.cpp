@@ -36,7 +36,7 @@ PlantMaterials definePlantMaterials(MeshBuilder &builder)
     SurfaceMaterial ground;
     ground.albedo = linearFromDisplay({0.70, 0.71, 0.72});
     const NoiseField floorNoise(0xD1, 3.0);
-    ground.pattern = [floorNoise](const Vec3 &p, const Vec3 &albedo) {
+    ground.pattern = [floorNoise](const Vector3 &p, const Vector3 &albedo) {
         return albedo * (0.94 + 0.08 * floorNoise.fractal(p.x * 8.0, p.z * 8.0, 3));
     };
     m.ground = builder.customMaterial(ground);
@@ -52,30 +52,30 @@ PlantMaterials definePlantMaterials(MeshBuilder &builder)
     return m;
 }
 
-Vec3 along(const Vec3 &from, const Vec3 &to, double share)
+Vector3 along(const Vector3 &from, const Vector3 &to, double share)
 {
     return from + (to - from) * share;
 }
 
 void buildDrum(MeshBuilder &builder, const PlantMaterials &m)
 {
-    const Vec3 feedEnd{-9.0, 3.0, 0.0};
-    const Vec3 dischargeEnd{5.0, 2.3, 0.0};
-    const Vec3 axis = (dischargeEnd - feedEnd).normalized();
+    const Vector3 feedEnd{-9.0, 3.0, 0.0};
+    const Vector3 dischargeEnd{5.0, 2.3, 0.0};
+    const Vector3 axis = (dischargeEnd - feedEnd).normalized();
     builder.cylinder(feedEnd, dischargeEnd, 1.3, 64, true, m.drum);
     // Flange rings along the shell.
     for (double share : {0.08, 0.33, 0.62, 0.92}) {
-        const Vec3 centre = along(feedEnd, dischargeEnd, share);
+        const Vector3 centre = along(feedEnd, dischargeEnd, share);
         builder.cylinder(centre - axis * 0.06, centre + axis * 0.06, 1.36, 64, true, m.drum);
     }
     // Riding rings on pairs of support rollers, on concrete piers.
     for (double share : {0.22, 0.78}) {
-        const Vec3 centre = along(feedEnd, dischargeEnd, share);
+        const Vector3 centre = along(feedEnd, dischargeEnd, share);
         builder.cylinder(centre - axis * 0.25, centre + axis * 0.25, 1.52, 64, true, m.darkSteel);
         const double rollerReach = 1.52 + 0.36;
         for (double side : {-1.0, 1.0}) {
-            const Vec3 roller = centre + Vec3{0.0, -rollerReach * std::cos(0.55),
-                                              side * rollerReach * std::sin(0.55)};
+            const Vector3 roller = centre + Vector3{0.0, -rollerReach * std::cos(0.55),
+                                                    side * rollerReach * std::sin(0.55)};
             builder.cylinder(roller - axis * 0.32, roller + axis * 0.32, 0.36, 32, true,
                              m.darkSteel);
             builder.axisBox({roller.x - 0.45, roller.y - 0.5, roller.z - 0.35},
@@ -85,9 +85,9 @@ void buildDrum(MeshBuilder &builder, const PlantMaterials &m)
         builder.axisBox({centre.x - 0.8, 0.0, -1.9}, {centre.x + 0.8, pierTop, 1.9}, m.concrete);
     }
     // Girth gear with its pinion, gearbox and motor on a plinth beside the drum.
-    const Vec3 gear = along(feedEnd, dischargeEnd, 0.47);
+    const Vector3 gear = along(feedEnd, dischargeEnd, 0.47);
     builder.cylinder(gear - axis * 0.16, gear + axis * 0.16, 1.72, 72, true, m.darkSteel);
-    const Vec3 pinion = gear + Vec3{0.0, -0.6, 1.95};
+    const Vector3 pinion = gear + Vector3{0.0, -0.6, 1.95};
     builder.cylinder(pinion - axis * 0.2, pinion + axis * 0.2, 0.3, 24, true, m.darkSteel);
     builder.axisBox({gear.x - 1.6, 0.0, 1.4}, {gear.x + 2.6, 0.5, 3.8}, m.concrete);
     builder.axisBox({gear.x + 0.3, 0.5, 1.9}, {gear.x + 1.4, 1.7, 3.1}, m.gearbox);
@@ -128,37 +128,38 @@ void buildCycloneAndTower(MeshBuilder &builder, const PlantMaterials &m)
     builder.axisBox({cx - 2.0, 10.6, 0.35}, {cx, 11.9, 1.3}, m.cyclone);
 
     // Inclined duct from the discharge hood to the inlet, with flanges.
-    const Vec3 ductStart{6.0, 5.6, 0.0};
-    const Vec3 ductEnd{cx - 2.0, 11.25, 0.82};
-    const Vec3 ductAxis = (ductEnd - ductStart).normalized();
+    const Vector3 ductStart{6.0, 5.6, 0.0};
+    const Vector3 ductEnd{cx - 2.0, 11.25, 0.82};
+    const Vector3 ductAxis = (ductEnd - ductStart).normalized();
     builder.cylinder(ductStart, ductEnd, 0.55, 48, false, m.duct);
     for (double share : {0.02, 0.5, 0.98}) {
-        const Vec3 at = along(ductStart, ductEnd, share);
+        const Vector3 at = along(ductStart, ductEnd, share);
         builder.cylinder(at - ductAxis * 0.05, at + ductAxis * 0.05, 0.66, 48, true, m.duct);
     }
     builder.axisBox({ductStart.x - 0.75, 5.6, -0.75}, {ductStart.x + 0.75, 5.75, 0.75}, m.duct);
 
     // Support tower: four columns, ring beams, cross bracing, platform with handrail, ladder.
     const double half = 2.0;
-    const std::array<Vec3, 4> corners{Vec3{cx - half, 0.0, -half}, Vec3{cx + half, 0.0, -half},
-                                      Vec3{cx + half, 0.0, half}, Vec3{cx - half, 0.0, half}};
-    for (const Vec3 &corner : corners) {
+    const std::array<Vector3, 4> corners{
+        Vector3{cx - half, 0.0, -half}, Vector3{cx + half, 0.0, -half},
+        Vector3{cx + half, 0.0, half}, Vector3{cx - half, 0.0, half}};
+    for (const Vector3 &corner : corners) {
         builder.axisBox({corner.x - 0.45, 0.0, corner.z - 0.45},
                         {corner.x + 0.45, 0.3, corner.z + 0.45}, m.concrete);
-        builder.flangeBeam(corner + Vec3{0.0, 0.3, 0.0}, corner + Vec3{0.0, platformY, 0.0}, 0.32,
-                           0.3, {1.0, 0.0, 0.0}, m.structure);
+        builder.flangeBeam(corner + Vector3{0.0, 0.3, 0.0}, corner + Vector3{0.0, platformY, 0.0},
+                           0.32, 0.3, {1.0, 0.0, 0.0}, m.structure);
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        const Vec3 &a = corners[i];
-        const Vec3 &b = corners[(i + 1) % 4];
+        const Vector3 &a = corners[i];
+        const Vector3 &b = corners[(i + 1) % 4];
         for (double level : {4.5, platformY})
-            builder.bar(a + Vec3{0.0, level, 0.0}, b + Vec3{0.0, level, 0.0}, 0.2, 0.3,
+            builder.bar(a + Vector3{0.0, level, 0.0}, b + Vector3{0.0, level, 0.0}, 0.2, 0.3,
                         {0.0, 1.0, 0.0}, m.structure);
         for (const auto &tier : {std::pair{0.3, 4.5}, std::pair{4.5, platformY}}) {
-            builder.bar(a + Vec3{0.0, tier.first, 0.0}, b + Vec3{0.0, tier.second, 0.0}, 0.1, 0.1,
-                        {0.0, 1.0, 0.0}, m.structure);
-            builder.bar(b + Vec3{0.0, tier.first, 0.0}, a + Vec3{0.0, tier.second, 0.0}, 0.1, 0.1,
-                        {0.0, 1.0, 0.0}, m.structure);
+            builder.bar(a + Vector3{0.0, tier.first, 0.0}, b + Vector3{0.0, tier.second, 0.0}, 0.1,
+                        0.1, {0.0, 1.0, 0.0}, m.structure);
+            builder.bar(b + Vector3{0.0, tier.first, 0.0}, a + Vector3{0.0, tier.second, 0.0}, 0.1,
+                        0.1, {0.0, 1.0, 0.0}, m.structure);
         }
     }
     // Platform grating round the cyclone (four plates leave a hole for the barrel).
@@ -169,28 +170,30 @@ void buildCycloneAndTower(MeshBuilder &builder, const PlantMaterials &m)
     builder.axisBox({cx - edge, deck, hole}, {cx + edge, deck + 0.08, edge}, m.darkSteel);
     builder.axisBox({cx - edge, deck, -hole}, {cx - hole, deck + 0.08, hole}, m.darkSteel);
     builder.axisBox({cx + hole, deck, -hole}, {cx + edge, deck + 0.08, hole}, m.darkSteel);
-    const std::array<Vec3, 4> railCorners{Vec3{cx - edge, deck, -edge},
-                                          Vec3{cx + edge, deck, -edge}, Vec3{cx + edge, deck, edge},
-                                          Vec3{cx - edge, deck, edge}};
+    const std::array<Vector3, 4> railCorners{
+        Vector3{cx - edge, deck, -edge}, Vector3{cx + edge, deck, -edge},
+        Vector3{cx + edge, deck, edge}, Vector3{cx - edge, deck, edge}};
     for (std::size_t i = 0; i < 4; ++i) {
-        const Vec3 &a = railCorners[i];
-        const Vec3 &b = railCorners[(i + 1) % 4];
+        const Vector3 &a = railCorners[i];
+        const Vector3 &b = railCorners[(i + 1) % 4];
         for (double height : {0.55, 1.1})
-            builder.bar(a + Vec3{0.0, height, 0.0}, b + Vec3{0.0, height, 0.0}, 0.06, 0.06,
+            builder.bar(a + Vector3{0.0, height, 0.0}, b + Vector3{0.0, height, 0.0}, 0.06, 0.06,
                         {0.0, 1.0, 0.0}, m.structure);
         for (double share = 0.0; share < 0.99; share += 0.25) {
-            const Vec3 post = along(a, b, share);
-            builder.bar(post, post + Vec3{0.0, 1.1, 0.0}, 0.07, 0.07, {1.0, 0.0, 0.0}, m.structure);
+            const Vector3 post = along(a, b, share);
+            builder.bar(post, post + Vector3{0.0, 1.1, 0.0}, 0.07, 0.07, {1.0, 0.0, 0.0},
+                        m.structure);
         }
     }
     // Ladder up the front left column.
-    const Vec3 ladderBase = corners[3] + Vec3{-0.55, 0.0, 0.2};
+    const Vector3 ladderBase = corners[3] + Vector3{-0.55, 0.0, 0.2};
     for (double side : {-0.25, 0.25})
-        builder.bar(ladderBase + Vec3{0.0, 0.0, side}, ladderBase + Vec3{0.0, deck + 1.1, side},
-                    0.06, 0.06, {1.0, 0.0, 0.0}, m.structure);
+        builder.bar(ladderBase + Vector3{0.0, 0.0, side},
+                    ladderBase + Vector3{0.0, deck + 1.1, side}, 0.06, 0.06, {1.0, 0.0, 0.0},
+                    m.structure);
     for (double y = 0.3; y < deck; y += 0.3)
-        builder.bar(ladderBase + Vec3{0.0, y, -0.25}, ladderBase + Vec3{0.0, y, 0.25}, 0.04, 0.04,
-                    {0.0, 1.0, 0.0}, m.structure);
+        builder.bar(ladderBase + Vector3{0.0, y, -0.25}, ladderBase + Vector3{0.0, y, 0.25}, 0.04,
+                    0.04, {0.0, 1.0, 0.0}, m.structure);
 }
 
 QImage studioBackdrop(QSize size)
@@ -223,7 +226,7 @@ QImage drawDrumPlantRendering(QSize size)
     camera.fieldOfViewDegrees = 44.0;
 
     SceneLighting lighting;
-    lighting.towardsSun = Vec3{-0.6, 0.8, 0.32}.normalized();
+    lighting.towardsSun = Vector3{-0.6, 0.8, 0.32}.normalized();
     lighting.sunColour = {1.2, 1.14, 1.06};
     lighting.skyColour = {0.34, 0.38, 0.44};
     lighting.groundColour = {0.22, 0.21, 0.2};

@@ -1,7 +1,7 @@
 #include "KeyedTextBitmaps.h"
 
 #include "BackgroundPicture.h"
-#include "KeyedComposite.h"
+#include "KeyedBitmap.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +11,10 @@
 namespace portfolio_art {
 
 namespace {
+
+// Coverage below which a pixel counts as ground: a fainter trace would only show as a dot of the
+// blended backdrop colour.
+constexpr double faintestTrace = 10.0 / 255;
 
 // Where the pictures sit on the window (client coordinates), so their edges can be blended towards
 // exactly the background pixels that will show around their letters.
@@ -67,7 +71,7 @@ QImage drawContactBanner(QSize size)
                      Qt::AlignHCenter | Qt::AlignVCenter, numbersAndWeb);
     painter.end();
 
-    return flattenOntoKey(canvas, backgroundBehind(bannerPlace, size), navyKey);
+    return flattenOntoKey(canvas, backgroundBehind(bannerPlace, size), navyKey, faintestTrace);
 }
 
 QImage drawIndustriesList(QSize size)
@@ -118,7 +122,7 @@ QImage drawIndustriesList(QSize size)
     }
     painter.end();
 
-    return flattenOntoKey(canvas, backgroundBehind(industriesPlace, size), navyKey);
+    return flattenOntoKey(canvas, backgroundBehind(industriesPlace, size), navyKey, faintestTrace);
 }
 
 } // namespace portfolio_art

@@ -7,10 +7,10 @@
 namespace portfolio_art {
 
 NoiseField::NoiseField(std::uint64_t seed, double cellSize)
-    : values_(latticeSide * latticeSide), cellSize_(cellSize)
+    : m_values(latticeSide * latticeSide), m_cellSize(cellSize)
 {
     SeededRandom random(seed);
-    for (double &value : values_)
+    for (double &value : m_values)
         value = random.unit();
 }
 
@@ -18,13 +18,13 @@ double NoiseField::lattice(long column, long row) const
 {
     const long wrappedColumn = ((column % latticeSide) + latticeSide) % latticeSide;
     const long wrappedRow = ((row % latticeSide) + latticeSide) % latticeSide;
-    return values_[static_cast<std::size_t>(wrappedRow * latticeSide + wrappedColumn)];
+    return m_values[static_cast<std::size_t>(wrappedRow * latticeSide + wrappedColumn)];
 }
 
 double NoiseField::at(double x, double y) const
 {
-    const double u = x / cellSize_;
-    const double v = y / cellSize_;
+    const double u = x / m_cellSize;
+    const double v = y / m_cellSize;
     const double column = std::floor(u);
     const double row = std::floor(v);
     const double fx = u - column;

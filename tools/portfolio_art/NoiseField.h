@@ -22,8 +22,8 @@ private:
     double lattice(long column, long row) const;
 
     static constexpr int latticeSide = 256;
-    std::vector<double> values_;
-    double cellSize_;
+    std::vector<double> m_values;
+    double m_cellSize;
 };
 
 } // namespace portfolio_art

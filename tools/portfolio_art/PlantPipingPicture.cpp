@@ -32,7 +32,7 @@ PipingMaterials definePipingMaterials(MeshBuilder &builder)
     SurfaceMaterial wall;
     wall.albedo = linearFromDisplay({0.66, 0.65, 0.62});
     const NoiseField stains(0xA1, 0.5);
-    wall.pattern = [stains](const Vec3 &p, const Vec3 &albedo) {
+    wall.pattern = [stains](const Vector3 &p, const Vector3 &albedo) {
         // Precast panels 3 m wide with dark joints, and faint weathering.
         const double joint = std::abs(std::fmod(p.x + 300.0, 3.0) - 1.5);
         const double seam = joint > 1.47 ? 0.55 : 1.0;
@@ -43,7 +43,7 @@ PipingMaterials definePipingMaterials(MeshBuilder &builder)
     SurfaceMaterial floor;
     floor.albedo = linearFromDisplay({0.60, 0.60, 0.58});
     const NoiseField grit(0xA2, 0.1);
-    floor.pattern = [grit](const Vec3 &p, const Vec3 &albedo) {
+    floor.pattern = [grit](const Vector3 &p, const Vector3 &albedo) {
         return albedo * (0.88 + 0.2 * grit.fractal(p.x * 12.0, p.z * 12.0, 3));
     };
     m.floor = builder.customMaterial(floor);
@@ -52,28 +52,28 @@ PipingMaterials definePipingMaterials(MeshBuilder &builder)
 
 // A pipe through `points` (straight runs meeting at right angles), with long-radius elbows of
 // 1.5 diameters at the corners and flanged joints every few metres.
-void buildPipeRun(MeshBuilder &builder, const std::vector<Vec3> &points, double radius,
+void buildPipeRun(MeshBuilder &builder, const std::vector<Vector3> &points, double radius,
                   int material)
 {
     const double bend = 3.0 * radius;
-    std::vector<Vec3> starts;
-    std::vector<Vec3> ends;
+    std::vector<Vector3> starts;
+    std::vector<Vector3> ends;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const Vec3 direction = (points[i + 1] - points[i]).normalized();
+        const Vector3 direction = (points[i + 1] - points[i]).normalized();
         starts.push_back(points[i] + direction * (i == 0 ? 0.0 : bend));
         ends.push_back(points[i + 1] - direction * (i + 2 == points.size() ? 0.0 : bend));
     }
     for (std::size_t i = 0; i < starts.size(); ++i) {
         builder.cylinder(starts[i], ends[i], radius, 40, true, material);
-        const Vec3 direction = (ends[i] - starts[i]).normalized();
+        const Vector3 direction = (ends[i] - starts[i]).normalized();
         const double length = (ends[i] - starts[i]).length();
         for (double s = 1.6; s < length - 0.3; s += 3.2)
             builder.cylinder(starts[i] + direction * (s - 0.04), starts[i] + direction * (s + 0.04),
                              radius * 1.45, 40, true, material);
         if (i + 1 < starts.size()) {
-            const Vec3 incoming = direction;
-            const Vec3 outgoing = (ends[i + 1] - starts[i + 1]).normalized();
-            const Vec3 centre = points[i + 1] - incoming * bend + outgoing * bend;
+            const Vector3 incoming = direction;
+            const Vector3 outgoing = (ends[i + 1] - starts[i + 1]).normalized();
+            const Vector3 centre = points[i + 1] - incoming * bend + outgoing * bend;
             builder.torusArc(centre, -outgoing, incoming, bend, radius, 0.0, 90.0, 16, 40,
                              material);
         }
@@ -81,15 +81,15 @@ void buildPipeRun(MeshBuilder &builder, const std::vector<Vec3> &points, double 
 }
 
 // A flanged gate valve on a pipe of `radius` along `axis`, its handwheel out along `stemDirection`.
-void buildGateValve(MeshBuilder &builder, const PipingMaterials &m, const Vec3 &centre,
-                    const Vec3 &axis, const Vec3 &stemDirection, double radius)
+void buildGateValve(MeshBuilder &builder, const PipingMaterials &m, const Vector3 &centre,
+                    const Vector3 &axis, const Vector3 &stemDirection, double radius)
 {
-    const Vec3 along = axis.normalized();
-    const Vec3 out = stemDirection.normalized();
+    const Vector3 along = axis.normalized();
+    const Vector3 out = stemDirection.normalized();
     builder.cylinder(centre - along * (radius * 1.3), centre + along * (radius * 1.3), radius * 1.3,
                      40, true, m.valveBlue);
     for (double side : {-1.0, 1.0}) {
-        const Vec3 face = centre + along * (side * radius * 1.3);
+        const Vector3 face = centre + along * (side * radius * 1.3);
         builder.cylinder(face, face + along * (side * radius * 0.25), radius * 1.75, 40, true,
                          m.valveBlue);
     }
@@ -101,19 +101,19 @@ void buildGateValve(MeshBuilder &builder, const PipingMaterials &m, const Vec3 &
     builder.cylinder(centre + out * (radius * 2.6), centre + out * (radius * 4.6), radius * 0.12,
                      12, true, m.stem);
     // Yoke arms from the bonnet to the wheel.
-    Vec3 across;
-    Vec3 other;
+    Vector3 across;
+    Vector3 other;
     perpendicularPair(out, across, other);
     for (double side : {-1.0, 1.0})
         builder.bar(centre + out * (radius * 2.7) + across * (side * radius * 0.55),
                     centre + out * (radius * 3.8) + across * (side * radius * 0.25), radius * 0.16,
                     radius * 0.16, out, m.valveBlue);
-    const Vec3 wheel = centre + out * (radius * 3.9);
+    const Vector3 wheel = centre + out * (radius * 3.9);
     builder.torusArc(wheel, across, other, radius * 1.7, radius * 0.13, 0.0, 360.0, 48, 12,
                      m.valveBlue);
     for (int spoke = 0; spoke < 3; ++spoke) {
         const double angle = spoke * 2.0 * M_PI / 3.0 + 0.4;
-        const Vec3 rim =
+        const Vector3 rim =
             wheel + (across * std::cos(angle) + other * std::sin(angle)) * (radius * 1.7);
         builder.bar(wheel, rim, radius * 0.14, radius * 0.14, out, m.valveBlue);
     }
@@ -194,7 +194,7 @@ QImage drawPlantPipingPicture(QSize size)
     camera.fieldOfViewDegrees = 54.0;
 
     SceneLighting lighting;
-    lighting.towardsSun = Vec3{-0.45, 0.8, 0.55}.normalized();
+    lighting.towardsSun = Vector3{-0.45, 0.8, 0.55}.normalized();
     lighting.sunColour = {1.25, 1.18, 1.05};
     lighting.skyColour = {0.34, 0.38, 0.45};
     lighting.groundColour = {0.24, 0.23, 0.22};

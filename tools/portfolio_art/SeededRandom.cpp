@@ -4,8 +4,8 @@ namespace portfolio_art {
 
 std::uint64_t SeededRandom::next()
 {
-    state_ += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t mixed = state_;
+    m_state += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t mixed = m_state;
     mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
     mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
     return mixed ^ (mixed >> 31);

@@ -9,7 +9,7 @@ namespace portfolio_art {
 class SeededRandom
 {
 public:
-    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : m_state(seed) {}
 
     // Next raw 64-bit value.
     std::uint64_t next();
@@ -22,7 +22,7 @@ public:
     double jitter(double spread);
 
 private:
-    std::uint64_t state_;
+    std::uint64_t m_state;
 };
 
 } // namespace portfolio_art

@@ -38,15 +38,15 @@ struct SurfaceBuffer
 struct ShadowMap
 {
     int size = 0;
-    Vec3 right;
-    Vec3 up;
-    Vec3 forward; // away from the sun
+    Vector3 right;
+    Vector3 up;
+    Vector3 forward; // away from the sun
     double minX = 0.0;
     double minY = 0.0;
     double texel = 1.0; // metres per texel
     std::vector<float> depth;
 
-    bool toMap(const Vec3 &world, double &x, double &y, double &d) const
+    bool toMap(const Vector3 &world, double &x, double &y, double &d) const
     {
         x = (world.dot(right) - minX) / texel;
         y = (world.dot(up) - minY) / texel;
@@ -89,7 +89,8 @@ ShadowMap buildShadowMap(const SceneMesh &mesh, const SceneLighting &lighting)
     ShadowMap map;
     map.size = lighting.shadowMapSize;
     map.forward = (-lighting.towardsSun).normalized();
-    const Vec3 helper = std::abs(map.forward.y) < 0.95 ? Vec3{0.0, 1.0, 0.0} : Vec3{1.0, 0.0, 0.0};
+    const Vector3 helper =
+        std::abs(map.forward.y) < 0.95 ? Vector3{0.0, 1.0, 0.0} : Vector3{1.0, 0.0, 0.0};
     map.right = map.forward.cross(helper).normalized();
     map.up = map.right.cross(map.forward).normalized();
     map.minX = lighting.shadowCentre.dot(map.right) - lighting.shadowRadius;
@@ -103,7 +104,7 @@ ShadowMap buildShadowMap(const SceneMesh &mesh, const SceneLighting &lighting)
         std::array<double, 3> ys{};
         std::array<double, 3> ds{};
         for (int corner = 0; corner < 3; ++corner) {
-            const Vec3 &p = triangle.corner[static_cast<std::size_t>(corner)];
+            const Vector3 &p = triangle.corner[static_cast<std::size_t>(corner)];
             xs[static_cast<std::size_t>(corner)] = (p.dot(map.right) - map.minX) / map.texel;
             ys[static_cast<std::size_t>(corner)] = (p.dot(map.up) - map.minY) / map.texel;
             ds[static_cast<std::size_t>(corner)] = p.dot(map.forward);
@@ -119,11 +120,11 @@ ShadowMap buildShadowMap(const SceneMesh &mesh, const SceneLighting &lighting)
 }
 
 // Share of the sun that reaches `position` (0 in full shadow, 1 in full light), with a soft edge.
-double sunVisibility(const ShadowMap &map, const SceneLighting &lighting, const Vec3 &position,
-                     const Vec3 &normal)
+double sunVisibility(const ShadowMap &map, const SceneLighting &lighting, const Vector3 &position,
+                     const Vector3 &normal)
 {
-    const Vec3 lifted = position + normal * (map.texel * 1.5) +
-                        lighting.towardsSun.normalized() * (map.texel * 1.0);
+    const Vector3 lifted = position + normal * (map.texel * 1.5) +
+                           lighting.towardsSun.normalized() * (map.texel * 1.0);
     double x = 0.0;
     double y = 0.0;
     double d = 0.0;
@@ -182,38 +183,38 @@ std::uint32_t pixelHash(int x, int y)
 } // namespace
 
 SoftRenderer::SoftRenderer(QSize outputSize, int supersample, const SceneCamera &camera)
-    : outputSize_(outputSize), supersample_(std::clamp(supersample, 1, 4)), camera_(camera)
+    : m_outputSize(outputSize), m_supersample(std::clamp(supersample, 1, 4)), m_camera(camera)
 {
-    forward_ = (camera.target - camera.eye).normalized();
-    right_ = forward_.cross(camera.up).normalized();
-    up_ = right_.cross(forward_).normalized();
-    const double renderHeight = static_cast<double>(outputSize.height()) * supersample_;
-    focalPixels_ = renderHeight / 2.0 / std::tan(camera.fieldOfViewDegrees * M_PI / 360.0);
+    m_forward = (camera.target - camera.eye).normalized();
+    m_right = m_forward.cross(camera.up).normalized();
+    m_up = m_right.cross(m_forward).normalized();
+    const double renderHeight = static_cast<double>(outputSize.height()) * m_supersample;
+    m_focalPixels = renderHeight / 2.0 / std::tan(camera.fieldOfViewDegrees * M_PI / 360.0);
 }
 
-Vec3 SoftRenderer::toView(const Vec3 &world) const
+Vector3 SoftRenderer::toView(const Vector3 &world) const
 {
-    const Vec3 offset = world - camera_.eye;
-    return {offset.dot(right_), offset.dot(up_), offset.dot(forward_)};
+    const Vector3 offset = world - m_camera.eye;
+    return {offset.dot(m_right), offset.dot(m_up), offset.dot(m_forward)};
 }
 
-bool SoftRenderer::project(const Vec3 &point, QPointF &pixel) const
+bool SoftRenderer::project(const Vector3 &point, QPointF &pixel) const
 {
-    const Vec3 view = toView(point);
+    const Vector3 view = toView(point);
     if (view.z < nearPlane)
         return false;
-    const double width = static_cast<double>(outputSize_.width()) * supersample_;
-    const double height = static_cast<double>(outputSize_.height()) * supersample_;
-    pixel = QPointF((width / 2.0 + view.x / view.z * focalPixels_) / supersample_,
-                    (height / 2.0 - view.y / view.z * focalPixels_) / supersample_);
+    const double width = static_cast<double>(m_outputSize.width()) * m_supersample;
+    const double height = static_cast<double>(m_outputSize.height()) * m_supersample;
+    pixel = QPointF((width / 2.0 + view.x / view.z * m_focalPixels) / m_supersample,
+                    (height / 2.0 - view.y / view.z * m_focalPixels) / m_supersample);
     return true;
 }
 
 QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting,
                             const QImage &backdrop) const
 {
-    const int width = outputSize_.width() * supersample_;
-    const int height = outputSize_.height() * supersample_;
+    const int width = m_outputSize.width() * m_supersample;
+    const int height = m_outputSize.height() * m_supersample;
     SurfaceBuffer surface(width, height);
 
     // Geometry pass: clip each triangle at the near plane, project, keep the nearest surface.
@@ -241,8 +242,8 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
         std::vector<double> screenX(clipped.size());
         std::vector<double> screenY(clipped.size());
         for (std::size_t i = 0; i < clipped.size(); ++i) {
-            screenX[i] = width / 2.0 + clipped[i].view.x / clipped[i].view.z * focalPixels_;
-            screenY[i] = height / 2.0 - clipped[i].view.y / clipped[i].view.z * focalPixels_;
+            screenX[i] = width / 2.0 + clipped[i].view.x / clipped[i].view.z * m_focalPixels;
+            screenY[i] = height / 2.0 - clipped[i].view.y / clipped[i].view.z * m_focalPixels;
         }
         for (std::size_t fan = 1; fan + 1 < clipped.size(); ++fan) {
             const std::array<std::size_t, 3> index{0, fan, fan + 1};
@@ -260,8 +261,8 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
                 if (depth >= surface.depth[cell])
                     return;
                 surface.depth[cell] = static_cast<float>(depth);
-                Vec3 world;
-                Vec3 normal;
+                Vector3 world;
+                Vector3 normal;
                 for (std::size_t k = 0; k < 3; ++k) {
                     world += clipped[index[k]].world * (weights[k] / inverse);
                     normal += clipped[index[k]].normal * (weights[k] / inverse);
@@ -283,16 +284,16 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
             .scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // A fixed set of directions for the occlusion samples, turned per pixel.
-    std::array<Vec3, 12> kernel{};
+    std::array<Vector3, 12> kernel{};
     for (std::size_t i = 0; i < kernel.size(); ++i) {
         const double angle = 2.399963 * static_cast<double>(i);
         const double rise = (static_cast<double>(i) + 0.5) / kernel.size();
         const double spread = std::sqrt(1.0 - rise * rise);
         const double reach = 0.25 + 0.75 * static_cast<double>((i * 7) % 12) / 12.0;
-        kernel[i] = Vec3{std::cos(angle) * spread, rise, std::sin(angle) * spread} * reach;
+        kernel[i] = Vector3{std::cos(angle) * spread, rise, std::sin(angle) * spread} * reach;
     }
 
-    const Vec3 towardsSun = lighting.towardsSun.normalized();
+    const Vector3 towardsSun = lighting.towardsSun.normalized();
     QImage rendered(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(rendered.scanLine(y));
@@ -306,12 +307,12 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
             }
             const SurfaceMaterial &material =
                 mesh.materials[static_cast<std::size_t>(materialIndex)];
-            const Vec3 position{surface.position[cell * 3], surface.position[cell * 3 + 1],
-                                surface.position[cell * 3 + 2]};
-            Vec3 normal = Vec3{surface.normal[cell * 3], surface.normal[cell * 3 + 1],
-                               surface.normal[cell * 3 + 2]}
-                              .normalized();
-            const Vec3 towardsEye = (camera_.eye - position).normalized();
+            const Vector3 position{surface.position[cell * 3], surface.position[cell * 3 + 1],
+                                   surface.position[cell * 3 + 2]};
+            Vector3 normal = Vector3{surface.normal[cell * 3], surface.normal[cell * 3 + 1],
+                                     surface.normal[cell * 3 + 2]}
+                                 .normalized();
+            const Vector3 towardsEye = (m_camera.eye - position).normalized();
             if (normal.dot(towardsEye) < 0.0)
                 normal = -normal; // thin plates are lit from the side that is seen
 
@@ -319,24 +320,24 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
             // surfaces already in the depth buffer.
             double occlusion = 0.0;
             if (lighting.occlusionStrength > 0.0) {
-                Vec3 tangent;
-                Vec3 bitangent;
+                Vector3 tangent;
+                Vector3 bitangent;
                 perpendicularPair(normal, tangent, bitangent);
                 const double turn = (pixelHash(x, y) % 1024) / 1024.0 * 2.0 * M_PI;
                 const double c = std::cos(turn);
                 const double s = std::sin(turn);
                 int hidden = 0;
-                for (const Vec3 &sample : kernel) {
+                for (const Vector3 &sample : kernel) {
                     const double sx = sample.x * c - sample.z * s;
                     const double sz = sample.x * s + sample.z * c;
-                    const Vec3 probe =
+                    const Vector3 probe =
                         position + (tangent * sx + normal * sample.y + bitangent * sz) *
                                        lighting.occlusionRadius;
-                    const Vec3 view = toView(probe);
+                    const Vector3 view = toView(probe);
                     if (view.z < nearPlane)
                         continue;
-                    const int px = static_cast<int>(width / 2.0 + view.x / view.z * focalPixels_);
-                    const int py = static_cast<int>(height / 2.0 - view.y / view.z * focalPixels_);
+                    const int px = static_cast<int>(width / 2.0 + view.x / view.z * m_focalPixels);
+                    const int py = static_cast<int>(height / 2.0 - view.y / view.z * m_focalPixels);
                     if (px < 0 || py < 0 || px >= width || py >= height)
                         continue;
                     const double stored = surface.depth[static_cast<std::size_t>(py) * width + px];
@@ -348,26 +349,26 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
                     lighting.occlusionStrength * hidden / static_cast<double>(kernel.size());
             }
 
-            const Vec3 albedo =
+            const Vector3 albedo =
                 material.pattern ? material.pattern(position, material.albedo) : material.albedo;
             const double facing = normal.dot(towardsSun);
             double sun = 0.0;
             if (facing > 0.0)
                 sun = facing * sunVisibility(shadows, lighting, position, normal);
-            const Vec3 ambient =
+            const Vector3 ambient =
                 mix(lighting.groundColour, lighting.skyColour, 0.5 + 0.5 * normal.y) *
                 (1.0 - occlusion);
-            Vec3 colour = albedo.times(ambient + lighting.sunColour * sun) + material.emission +
-                          albedo * material.glow;
+            Vector3 colour = albedo.times(ambient + lighting.sunColour * sun) + material.emission +
+                             albedo * material.glow;
             if (material.highlight > 0.0 && sun > 0.0) {
-                const Vec3 halfway = (towardsSun + towardsEye).normalized();
+                const Vector3 halfway = (towardsSun + towardsEye).normalized();
                 const double sheen =
                     std::pow(std::max(0.0, normal.dot(halfway)), material.shininess);
                 colour += lighting.sunColour * (material.highlight * sheen * sun);
             }
             if (lighting.fogDensity > 0.0) {
                 const double distance =
-                    std::max(0.0, (position - camera_.eye).length() - lighting.fogStart);
+                    std::max(0.0, (position - m_camera.eye).length() - lighting.fogStart);
                 colour = mix(lighting.fogColour, colour, std::exp(-lighting.fogDensity * distance));
             }
             colour = colour * lighting.exposure;
@@ -375,7 +376,7 @@ QImage SoftRenderer::render(const SceneMesh &mesh, const SceneLighting &lighting
                 qRgb(displayChannel(colour.x), displayChannel(colour.y), displayChannel(colour.z));
         }
     }
-    return rendered.scaled(outputSize_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return rendered.scaled(m_outputSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace portfolio_art

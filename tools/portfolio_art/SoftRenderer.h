@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SceneMesh.h"
-#include "Vec3.h"
+#include "Vector3.h"
 
 #include <QImage>
 #include <QPointF>
@@ -12,9 +12,9 @@ namespace portfolio_art {
 // Where the scene is seen from. World units are metres, y up.
 struct SceneCamera
 {
-    Vec3 eye;
-    Vec3 target;
-    Vec3 up{0.0, 1.0, 0.0};
+    Vector3 eye;
+    Vector3 target;
+    Vector3 up{0.0, 1.0, 0.0};
     double fieldOfViewDegrees = 45.0; // vertical
 };
 
@@ -22,18 +22,18 @@ struct SceneCamera
 // screen-space ambient occlusion, and optional fog. Colours are linear.
 struct SceneLighting
 {
-    Vec3 towardsSun{0.4, 1.0, 0.3};
-    Vec3 sunColour{1.0, 1.0, 1.0};
-    Vec3 skyColour{0.35, 0.4, 0.5};
-    Vec3 groundColour{0.15, 0.14, 0.12};
+    Vector3 towardsSun{0.4, 1.0, 0.3};
+    Vector3 sunColour{1.0, 1.0, 1.0};
+    Vector3 skyColour{0.35, 0.4, 0.5};
+    Vector3 groundColour{0.15, 0.14, 0.12};
     // Shadow map coverage: a sphere round `shadowCentre` of `shadowRadius` metres.
-    Vec3 shadowCentre;
+    Vector3 shadowCentre;
     double shadowRadius = 20.0;
     int shadowMapSize = 2048;
     double shadowSoftness = 2.0; // penumbra half width, in shadow-map texels
     double occlusionStrength = 0.6;
     double occlusionRadius = 0.5; // metres
-    Vec3 fogColour;
+    Vector3 fogColour;
     double fogDensity = 0.0; // per metre beyond fogStart
     double fogStart = 0.0;   // metres from the eye where the fog begins
     double exposure = 1.0;
@@ -53,25 +53,25 @@ public:
                   const QImage &backdrop) const;
 
     // The output pixel that `point` projects to; false when it lies behind the camera.
-    bool project(const Vec3 &point, QPointF &pixel) const;
+    bool project(const Vector3 &point, QPointF &pixel) const;
 
 private:
     struct ViewPoint
     {
-        Vec3 view; // camera space: x right, y up, z forward (depth)
-        Vec3 world;
-        Vec3 normal;
+        Vector3 view; // camera space: x right, y up, z forward (depth)
+        Vector3 world;
+        Vector3 normal;
     };
 
-    Vec3 toView(const Vec3 &world) const;
+    Vector3 toView(const Vector3 &world) const;
 
-    QSize outputSize_;
-    int supersample_;
-    SceneCamera camera_;
-    Vec3 right_;
-    Vec3 up_;
-    Vec3 forward_;
-    double focalPixels_; // at the rendered (supersampled) size
+    QSize m_outputSize;
+    int m_supersample;
+    SceneCamera m_camera;
+    Vector3 m_right;
+    Vector3 m_up;
+    Vector3 m_forward;
+    double m_focalPixels; // at the rendered (supersampled) size
 };
 
 } // namespace portfolio_art

@@ -38,10 +38,10 @@ SiteMaterials defineSiteMaterials(MeshBuilder &builder)
     ground.albedo = linearFromDisplay({0.52, 0.46, 0.38});
     const NoiseField soil(0x51, 1.2);
     const NoiseField patches(0x52, 9.0);
-    ground.pattern = [soil, patches](const Vec3 &p, const Vec3 &albedo) {
+    ground.pattern = [soil, patches](const Vector3 &p, const Vector3 &albedo) {
         const double grit = soil.fractal(p.x * 6.0, p.z * 6.0, 3);
         const double patch = patches.fractal(p.x * 3.0, p.z * 3.0, 3);
-        const Vec3 gravel = linearFromDisplay({0.60, 0.58, 0.54});
+        const Vector3 gravel = linearFromDisplay({0.60, 0.58, 0.54});
         return mix(albedo, gravel, std::clamp((patch - 0.45) * 3.0, 0.0, 1.0)) * (0.8 + 0.4 * grit);
     };
     m.ground = builder.customMaterial(ground);
@@ -50,7 +50,7 @@ SiteMaterials defineSiteMaterials(MeshBuilder &builder)
     primer.highlight = 0.12;
     primer.shininess = 20.0;
     const NoiseField weathering(0x53, 0.6);
-    primer.pattern = [weathering](const Vec3 &p, const Vec3 &albedo) {
+    primer.pattern = [weathering](const Vector3 &p, const Vector3 &albedo) {
         return albedo * (0.88 + 0.24 * weathering.fractal(p.x * 4.0 + p.z * 3.0, p.y * 4.0, 2));
     };
     m.primer = builder.customMaterial(primer);
@@ -64,20 +64,22 @@ SiteMaterials defineSiteMaterials(MeshBuilder &builder)
 }
 
 // A square lattice mast: four corner chords with zig-zag lacing on every face.
-void buildLatticeMast(MeshBuilder &builder, const Vec3 &base, double height, double width,
+void buildLatticeMast(MeshBuilder &builder, const Vector3 &base, double height, double width,
                       int material)
 {
-    const std::array<Vec3, 4> corners{base, base + Vec3{width, 0.0, 0.0},
-                                      base + Vec3{width, 0.0, width}, base + Vec3{0.0, 0.0, width}};
-    for (const Vec3 &corner : corners)
-        builder.bar(corner, corner + Vec3{0.0, height, 0.0}, 0.16, 0.16, {1.0, 0.0, 0.0}, material);
+    const std::array<Vector3, 4> corners{base, base + Vector3{width, 0.0, 0.0},
+                                         base + Vector3{width, 0.0, width},
+                                         base + Vector3{0.0, 0.0, width}};
+    for (const Vector3 &corner : corners)
+        builder.bar(corner, corner + Vector3{0.0, height, 0.0}, 0.16, 0.16, {1.0, 0.0, 0.0},
+                    material);
     for (std::size_t face = 0; face < 4; ++face) {
-        const Vec3 &a = corners[face];
-        const Vec3 &b = corners[(face + 1) % 4];
+        const Vector3 &a = corners[face];
+        const Vector3 &b = corners[(face + 1) % 4];
         bool toB = true;
         for (double y = 0.0; y + width <= height; y += width) {
-            const Vec3 from = (toB ? a : b) + Vec3{0.0, y, 0.0};
-            const Vec3 to = (toB ? b : a) + Vec3{0.0, y + width, 0.0};
+            const Vector3 from = (toB ? a : b) + Vector3{0.0, y, 0.0};
+            const Vector3 to = (toB ? b : a) + Vector3{0.0, y + width, 0.0};
             builder.bar(from, to, 0.08, 0.08, {0.0, 1.0, 0.0}, material);
             toB = !toB;
         }
@@ -85,12 +87,12 @@ void buildLatticeMast(MeshBuilder &builder, const Vec3 &base, double height, dou
 }
 
 // A triangular lattice boom from `root` to `tip` (horizontal), `width` across and `depth` tall.
-void buildLatticeBoom(MeshBuilder &builder, const Vec3 &root, const Vec3 &tip, double width,
+void buildLatticeBoom(MeshBuilder &builder, const Vector3 &root, const Vector3 &tip, double width,
                       double depth, int material)
 {
-    const Vec3 direction = (tip - root).normalized();
-    const Vec3 side = direction.cross({0.0, 1.0, 0.0}).normalized() * (width / 2.0);
-    const Vec3 lift{0.0, depth, 0.0};
+    const Vector3 direction = (tip - root).normalized();
+    const Vector3 side = direction.cross({0.0, 1.0, 0.0}).normalized() * (width / 2.0);
+    const Vector3 lift{0.0, depth, 0.0};
     const double length = (tip - root).length();
     builder.bar(root - side, tip - side, 0.14, 0.14, {0.0, 1.0, 0.0}, material);
     builder.bar(root + side, tip + side, 0.14, 0.14, {0.0, 1.0, 0.0}, material);
@@ -98,12 +100,12 @@ void buildLatticeBoom(MeshBuilder &builder, const Vec3 &root, const Vec3 &tip, d
     const double step = depth;
     bool forward = true;
     for (double s = 0.0; s + step <= length; s += step) {
-        const Vec3 here = root + direction * s;
-        const Vec3 next = root + direction * (s + step);
+        const Vector3 here = root + direction * s;
+        const Vector3 next = root + direction * (s + step);
         const double lift0 = 1.0 - 0.4 * s / length;
         const double lift1 = 1.0 - 0.4 * (s + step) / length;
-        const Vec3 bottom = forward ? here : next;
-        const Vec3 top = (forward ? next : here) + lift * (forward ? lift1 : lift0);
+        const Vector3 bottom = forward ? here : next;
+        const Vector3 top = (forward ? next : here) + lift * (forward ? lift1 : lift0);
         builder.bar(bottom - side, top, 0.07, 0.07, {0.0, 1.0, 0.0}, material);
         builder.bar(bottom + side, top, 0.07, 0.07, {0.0, 1.0, 0.0}, material);
         builder.bar(here - side, here + side, 0.07, 0.07, {0.0, 1.0, 0.0}, material);
@@ -122,28 +124,29 @@ void buildFrame(MeshBuilder &builder, const SiteMaterials &m)
     };
     for (int i = 0; i < columnsX; ++i) {
         for (int k = 0; k < columnsZ; ++k) {
-            const Vec3 foot{i * bay, 0.0, -k * bay};
-            builder.axisBox(foot + Vec3{-0.5, -0.2, -0.5}, foot + Vec3{0.5, 0.15, 0.5}, m.concrete);
-            builder.flangeBeam(foot + Vec3{0.0, 0.15, 0.0},
-                               foot + Vec3{0.0, columnHeight(i, k) * storey + 0.3, 0.0}, 0.36, 0.34,
-                               {1.0, 0.0, 0.0}, m.primer);
+            const Vector3 foot{i * bay, 0.0, -k * bay};
+            builder.axisBox(foot + Vector3{-0.5, -0.2, -0.5}, foot + Vector3{0.5, 0.15, 0.5},
+                            m.concrete);
+            builder.flangeBeam(foot + Vector3{0.0, 0.15, 0.0},
+                               foot + Vector3{0.0, columnHeight(i, k) * storey + 0.3, 0.0}, 0.36,
+                               0.34, {1.0, 0.0, 0.0}, m.primer);
         }
     }
     for (int level = 1; level <= storeys; ++level) {
         const double y = level * storey;
         for (int i = 0; i < columnsX; ++i) {
             for (int k = 0; k < columnsZ; ++k) {
-                const Vec3 node{i * bay, y, -k * bay};
+                const Vector3 node{i * bay, y, -k * bay};
                 const bool nodeStands = columnHeight(i, k) >= level;
                 // Beams along x.
                 if (i + 1 < columnsX && nodeStands && columnHeight(i + 1, k) >= level &&
                     !(level == storeys && i == 1 && k == 1))
-                    builder.flangeBeam(node, node + Vec3{bay, 0.0, 0.0}, 0.42, 0.2, {0.0, 1.0, 0.0},
-                                       m.primer);
+                    builder.flangeBeam(node, node + Vector3{bay, 0.0, 0.0}, 0.42, 0.2,
+                                       {0.0, 1.0, 0.0}, m.primer);
                 // Beams along z.
                 if (k + 1 < columnsZ && nodeStands && columnHeight(i, k + 1) >= level &&
                     !(level == storeys && i == 3))
-                    builder.flangeBeam(node, node + Vec3{0.0, 0.0, -bay}, 0.36, 0.18,
+                    builder.flangeBeam(node, node + Vector3{0.0, 0.0, -bay}, 0.36, 0.18,
                                        {0.0, 1.0, 0.0}, m.primer);
             }
         }
@@ -173,27 +176,29 @@ void buildSite(MeshBuilder &builder, const SiteMaterials &m)
     builder.quad({-300.0, 0.0, -300.0}, {-300.0, 0.0, 300.0}, {300.0, 0.0, 300.0},
                  {300.0, 0.0, -300.0}, m.ground);
     // Tower crane beside the frame, its jib swung over the building.
-    const Vec3 mastBase{23.0, 0.0, -4.0};
+    const Vector3 mastBase{23.0, 0.0, -4.0};
     const double mastHeight = 31.0;
-    builder.axisBox(mastBase + Vec3{-1.0, -0.2, -1.0}, mastBase + Vec3{2.8, 0.5, 2.8}, m.concrete);
-    buildLatticeMast(builder, mastBase + Vec3{0.0, 0.5, 0.0}, mastHeight, 1.8, m.crane);
-    const Vec3 top = mastBase + Vec3{0.9, mastHeight + 0.5, 0.9};
-    builder.axisBox(top + Vec3{-1.2, 0.0, -1.2}, top + Vec3{1.2, 1.0, 1.2}, m.crane);
-    builder.axisBox(top + Vec3{0.4, 1.0, 0.6}, top + Vec3{2.2, 2.8, 2.0}, m.crane);
-    const Vec3 jibRoot = top + Vec3{0.0, 1.0, 0.0};
-    const Vec3 jibTip = jibRoot + Vec3{-32.0, 0.0, -6.0};
+    builder.axisBox(mastBase + Vector3{-1.0, -0.2, -1.0}, mastBase + Vector3{2.8, 0.5, 2.8},
+                    m.concrete);
+    buildLatticeMast(builder, mastBase + Vector3{0.0, 0.5, 0.0}, mastHeight, 1.8, m.crane);
+    const Vector3 top = mastBase + Vector3{0.9, mastHeight + 0.5, 0.9};
+    builder.axisBox(top + Vector3{-1.2, 0.0, -1.2}, top + Vector3{1.2, 1.0, 1.2}, m.crane);
+    builder.axisBox(top + Vector3{0.4, 1.0, 0.6}, top + Vector3{2.2, 2.8, 2.0}, m.crane);
+    const Vector3 jibRoot = top + Vector3{0.0, 1.0, 0.0};
+    const Vector3 jibTip = jibRoot + Vector3{-32.0, 0.0, -6.0};
     buildLatticeBoom(builder, jibRoot, jibTip, 1.4, 1.6, m.crane);
-    const Vec3 counterTip = jibRoot + Vec3{11.0, 0.0, 2.0};
+    const Vector3 counterTip = jibRoot + Vector3{11.0, 0.0, 2.0};
     buildLatticeBoom(builder, jibRoot, counterTip, 1.6, 0.8, m.crane);
-    builder.axisBox(counterTip + Vec3{-3.0, -2.2, -1.0}, counterTip + Vec3{-0.4, 0.0, 1.0},
+    builder.axisBox(counterTip + Vector3{-3.0, -2.2, -1.0}, counterTip + Vector3{-0.4, 0.0, 1.0},
                     m.counterweight);
-    builder.bar(jibRoot + Vec3{0.0, 0.0, 0.0}, jibRoot + Vec3{0.0, 6.0, 0.0}, 0.3, 0.3,
+    builder.bar(jibRoot + Vector3{0.0, 0.0, 0.0}, jibRoot + Vector3{0.0, 6.0, 0.0}, 0.3, 0.3,
                 {1.0, 0.0, 0.0}, m.crane);
     // Load hanging from the hook: a beam on its way up.
-    const Vec3 hook = jibRoot + Vec3{-18.0, -9.0, -3.4};
-    builder.flangeBeam(hook + Vec3{-3.0, -0.6, 0.0}, hook + Vec3{3.0, -0.6, 0.0}, 0.4, 0.2,
+    const Vector3 hook = jibRoot + Vector3{-18.0, -9.0, -3.4};
+    builder.flangeBeam(hook + Vector3{-3.0, -0.6, 0.0}, hook + Vector3{3.0, -0.6, 0.0}, 0.4, 0.2,
                        {0.0, 1.0, 0.0}, m.primer);
-    builder.axisBox(hook + Vec3{-0.25, -0.3, -0.2}, hook + Vec3{0.25, 0.4, 0.2}, m.counterweight);
+    builder.axisBox(hook + Vector3{-0.25, -0.3, -0.2}, hook + Vector3{0.25, 0.4, 0.2},
+                    m.counterweight);
 
     // Site furniture: a container, a stack of beams, distant buildings on the skyline.
     builder.axisBox({-16.0, 0.0, -14.0}, {-13.6, 2.6, -8.0}, m.container);
@@ -261,10 +266,10 @@ QImage drawSteelFramePicture(QSize size)
     const SoftRenderer renderer(size, 3, camera);
 
     QPointF horizon;
-    renderer.project(camera.eye + Vec3{1000.0, 0.0, -1000.0}, horizon);
+    renderer.project(camera.eye + Vector3{1000.0, 0.0, -1000.0}, horizon);
 
     SceneLighting lighting;
-    lighting.towardsSun = Vec3{-0.55, 0.7, 0.45}.normalized();
+    lighting.towardsSun = Vector3{-0.55, 0.7, 0.45}.normalized();
     lighting.sunColour = {1.35, 1.22, 1.02};
     lighting.skyColour = {0.30, 0.38, 0.52};
     lighting.groundColour = {0.2, 0.17, 0.13};
@@ -283,9 +288,9 @@ QImage drawSteelFramePicture(QSize size)
     // The hoist ropes, too thin to model, drawn over the render.
     QPointF trolley;
     QPointF hook;
-    const Vec3 jibRoot{23.9, 32.4, -3.1};
-    if (renderer.project(jibRoot + Vec3{-18.0, 0.0, -3.4}, trolley) &&
-        renderer.project(jibRoot + Vec3{-18.0, -8.6, -3.4}, hook)) {
+    const Vector3 jibRoot{23.9, 32.4, -3.1};
+    if (renderer.project(jibRoot + Vector3{-18.0, 0.0, -3.4}, trolley) &&
+        renderer.project(jibRoot + Vector3{-18.0, -8.6, -3.4}, hook)) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(40, 40, 44, 200), 0.7));

@@ -111,7 +111,7 @@ ClassMaterials defineClassMaterials(MeshBuilder &builder,
     SurfaceMaterial carpet;
     carpet.albedo = linearFromDisplay({0.36, 0.40, 0.48});
     const NoiseField fibre(0xC1, 0.02);
-    carpet.pattern = [fibre](const Vec3 &p, const Vec3 &albedo) {
+    carpet.pattern = [fibre](const Vector3 &p, const Vector3 &albedo) {
         return albedo * (0.9 + 0.2 * fibre.fractal(p.x * 40.0, p.z * 40.0, 2));
     };
     m.carpet = builder.customMaterial(carpet);
@@ -132,7 +132,7 @@ ClassMaterials defineClassMaterials(MeshBuilder &builder,
     SurfaceMaterial screen;
     screen.albedo = {0.8, 0.8, 0.8};
     screen.glow = 0.55;
-    screen.pattern = [slide](const Vec3 &p, const Vec3 &) {
+    screen.pattern = [slide](const Vector3 &p, const Vector3 &) {
         const double u = (p.x - screenLeft) / (screenRight - screenLeft);
         const double v = (screenTop - p.y) / (screenTop - screenBottom);
         const int x = std::clamp(static_cast<int>(u * slide->width()), 0, slide->width() - 1);
@@ -148,13 +148,13 @@ ClassMaterials defineClassMaterials(MeshBuilder &builder,
     m.chair = builder.material({0.16, 0.17, 0.2}, 0.15, 16.0);
     m.skin = builder.material({0.85, 0.66, 0.52}, 0.08, 12.0);
     m.trousers = builder.material({0.18, 0.2, 0.26}, 0.05, 8.0);
-    const std::array<Vec3, 6> shirtColours{Vec3{0.74, 0.82, 0.92}, Vec3{0.93, 0.93, 0.92},
-                                           Vec3{0.30, 0.42, 0.62}, Vec3{0.55, 0.58, 0.60},
-                                           Vec3{0.62, 0.36, 0.30}, Vec3{0.32, 0.48, 0.38}};
+    const std::array<Vector3, 6> shirtColours{Vector3{0.74, 0.82, 0.92}, Vector3{0.93, 0.93, 0.92},
+                                              Vector3{0.30, 0.42, 0.62}, Vector3{0.55, 0.58, 0.60},
+                                              Vector3{0.62, 0.36, 0.30}, Vector3{0.32, 0.48, 0.38}};
     for (std::size_t i = 0; i < shirtColours.size(); ++i)
         m.shirts[i] = builder.material(shirtColours[i], 0.05, 10.0);
-    const std::array<Vec3, 4> hairColours{Vec3{0.10, 0.08, 0.07}, Vec3{0.22, 0.15, 0.10},
-                                          Vec3{0.05, 0.05, 0.05}, Vec3{0.45, 0.42, 0.40}};
+    const std::array<Vector3, 4> hairColours{Vector3{0.10, 0.08, 0.07}, Vector3{0.22, 0.15, 0.10},
+                                             Vector3{0.05, 0.05, 0.05}, Vector3{0.45, 0.42, 0.40}};
     for (std::size_t i = 0; i < hairColours.size(); ++i)
         m.hair[i] = builder.material(hairColours[i], 0.2, 20.0);
     return m;
@@ -208,36 +208,37 @@ void buildDesk(MeshBuilder &builder, const ClassMaterials &m, double left, doubl
 }
 
 // A trainee sitting on a chair at `seat` (floor point under the seat centre), facing -z.
-void buildSeatedPerson(MeshBuilder &builder, const ClassMaterials &m, const Vec3 &seat, int shirt,
-                       int hair, double lean)
+void buildSeatedPerson(MeshBuilder &builder, const ClassMaterials &m, const Vector3 &seat,
+                       int shirt, int hair, double lean)
 {
     // Chair.
-    builder.axisBox(seat + Vec3{-0.23, 0.44, -0.22}, seat + Vec3{0.23, 0.49, 0.22}, m.chair);
-    builder.axisBox(seat + Vec3{-0.22, 0.52, 0.2}, seat + Vec3{0.22, 0.92, 0.25}, m.chair);
-    builder.cylinder(seat + Vec3{0.0, 0.0, 0.0}, seat + Vec3{0.0, 0.44, 0.0}, 0.03, 10, false,
+    builder.axisBox(seat + Vector3{-0.23, 0.44, -0.22}, seat + Vector3{0.23, 0.49, 0.22}, m.chair);
+    builder.axisBox(seat + Vector3{-0.22, 0.52, 0.2}, seat + Vector3{0.22, 0.92, 0.25}, m.chair);
+    builder.cylinder(seat + Vector3{0.0, 0.0, 0.0}, seat + Vector3{0.0, 0.44, 0.0}, 0.03, 10, false,
                      m.deskLegs);
-    builder.axisBox(seat + Vec3{-0.25, 0.0, -0.03}, seat + Vec3{0.25, 0.03, 0.03}, m.deskLegs);
+    builder.axisBox(seat + Vector3{-0.25, 0.0, -0.03}, seat + Vector3{0.25, 0.03, 0.03},
+                    m.deskLegs);
     // Thighs, lower legs.
     for (double side : {-0.1, 0.1}) {
-        builder.cylinder(seat + Vec3{side, 0.56, 0.05}, seat + Vec3{side, 0.56, -0.38}, 0.075, 12,
-                         true, m.trousers);
-        builder.cylinder(seat + Vec3{side, 0.56, -0.38}, seat + Vec3{side, 0.05, -0.42}, 0.06, 12,
-                         true, m.trousers);
+        builder.cylinder(seat + Vector3{side, 0.56, 0.05}, seat + Vector3{side, 0.56, -0.38}, 0.075,
+                         12, true, m.trousers);
+        builder.cylinder(seat + Vector3{side, 0.56, -0.38}, seat + Vector3{side, 0.05, -0.42}, 0.06,
+                         12, true, m.trousers);
     }
     // Torso, shoulders, neck and head, leaning a little forward.
-    const Vec3 chest = seat + Vec3{0.0, 0.86, 0.02 - lean};
+    const Vector3 chest = seat + Vector3{0.0, 0.86, 0.02 - lean};
     builder.ellipsoid(chest, {0.21, 0.3, 0.13}, 24, shirt);
-    builder.ellipsoid(chest + Vec3{0.0, 0.18, 0.0}, {0.24, 0.09, 0.13}, 20, shirt);
-    builder.cylinder(chest + Vec3{0.0, 0.25, 0.0}, chest + Vec3{0.0, 0.38, -0.02}, 0.055, 12, false,
-                     m.skin);
-    const Vec3 head = chest + Vec3{0.0, 0.49, -0.04};
+    builder.ellipsoid(chest + Vector3{0.0, 0.18, 0.0}, {0.24, 0.09, 0.13}, 20, shirt);
+    builder.cylinder(chest + Vector3{0.0, 0.25, 0.0}, chest + Vector3{0.0, 0.38, -0.02}, 0.055, 12,
+                     false, m.skin);
+    const Vector3 head = chest + Vector3{0.0, 0.49, -0.04};
     builder.ellipsoid(head, {0.095, 0.12, 0.11}, 20, m.skin);
-    builder.ellipsoid(head + Vec3{0.0, 0.03, 0.025}, {0.102, 0.11, 0.105}, 20, hair);
+    builder.ellipsoid(head + Vector3{0.0, 0.03, 0.025}, {0.102, 0.11, 0.105}, 20, hair);
     // Arms resting on the desk.
     for (double side : {-1.0, 1.0}) {
-        const Vec3 shoulder = chest + Vec3{side * 0.22, 0.17, 0.0};
-        const Vec3 elbow = shoulder + Vec3{side * 0.04, -0.27, -0.12};
-        const Vec3 hand = elbow + Vec3{-side * 0.12, 0.08, -0.3};
+        const Vector3 shoulder = chest + Vector3{side * 0.22, 0.17, 0.0};
+        const Vector3 elbow = shoulder + Vector3{side * 0.04, -0.27, -0.12};
+        const Vector3 hand = elbow + Vector3{-side * 0.12, 0.08, -0.3};
         builder.cylinder(shoulder, elbow, 0.055, 12, true, shirt);
         builder.cylinder(elbow, hand, 0.045, 12, true, shirt);
         builder.ellipsoid(hand, {0.04, 0.025, 0.06}, 10, m.skin);
@@ -245,32 +246,32 @@ void buildSeatedPerson(MeshBuilder &builder, const ClassMaterials &m, const Vec3
 }
 
 // The presenter beside the screen, turned to the room, pointing at the slide.
-void buildPresenter(MeshBuilder &builder, const ClassMaterials &m, const Vec3 &feet)
+void buildPresenter(MeshBuilder &builder, const ClassMaterials &m, const Vector3 &feet)
 {
     for (double side : {-0.1, 0.1}) {
-        builder.frustum(feet + Vec3{side, 0.06, 0.0}, feet + Vec3{side * 1.1, 0.92, 0.0}, 0.06,
-                        0.085, 12, true, m.trousers);
-        builder.axisBox(feet + Vec3{side - 0.05, 0.0, -0.12}, feet + Vec3{side + 0.05, 0.07, 0.08},
-                        m.chair);
+        builder.frustum(feet + Vector3{side, 0.06, 0.0}, feet + Vector3{side * 1.1, 0.92, 0.0},
+                        0.06, 0.085, 12, true, m.trousers);
+        builder.axisBox(feet + Vector3{side - 0.05, 0.0, -0.12},
+                        feet + Vector3{side + 0.05, 0.07, 0.08}, m.chair);
     }
-    const Vec3 chest = feet + Vec3{0.0, 1.2, 0.0};
+    const Vector3 chest = feet + Vector3{0.0, 1.2, 0.0};
     builder.ellipsoid(chest, {0.21, 0.33, 0.13}, 24, m.shirts[0]);
-    builder.ellipsoid(chest + Vec3{0.0, 0.2, 0.0}, {0.24, 0.09, 0.13}, 20, m.shirts[0]);
-    builder.cylinder(chest + Vec3{0.0, 0.27, 0.0}, chest + Vec3{0.0, 0.4, 0.0}, 0.055, 12, false,
-                     m.skin);
-    const Vec3 head = chest + Vec3{0.0, 0.52, 0.0};
+    builder.ellipsoid(chest + Vector3{0.0, 0.2, 0.0}, {0.24, 0.09, 0.13}, 20, m.shirts[0]);
+    builder.cylinder(chest + Vector3{0.0, 0.27, 0.0}, chest + Vector3{0.0, 0.4, 0.0}, 0.055, 12,
+                     false, m.skin);
+    const Vector3 head = chest + Vector3{0.0, 0.52, 0.0};
     builder.ellipsoid(head, {0.095, 0.12, 0.11}, 20, m.skin);
-    builder.ellipsoid(head + Vec3{0.01, 0.045, -0.01}, {0.1, 0.09, 0.105}, 20, m.hair[1]);
+    builder.ellipsoid(head + Vector3{0.01, 0.045, -0.01}, {0.1, 0.09, 0.105}, 20, m.hair[1]);
     // Right arm hangs; left arm reaches towards the slide.
-    const Vec3 rightShoulder = chest + Vec3{0.22, 0.19, 0.0};
-    builder.cylinder(rightShoulder, rightShoulder + Vec3{0.05, -0.3, 0.02}, 0.055, 12, true,
+    const Vector3 rightShoulder = chest + Vector3{0.22, 0.19, 0.0};
+    builder.cylinder(rightShoulder, rightShoulder + Vector3{0.05, -0.3, 0.02}, 0.055, 12, true,
                      m.shirts[0]);
-    builder.cylinder(rightShoulder + Vec3{0.05, -0.3, 0.02}, rightShoulder + Vec3{0.03, -0.56, 0.1},
-                     0.045, 12, true, m.shirts[0]);
-    builder.ellipsoid(rightShoulder + Vec3{0.03, -0.6, 0.1}, {0.035, 0.05, 0.035}, 10, m.skin);
-    const Vec3 leftShoulder = chest + Vec3{-0.22, 0.19, 0.0};
-    const Vec3 elbow = leftShoulder + Vec3{-0.26, -0.08, 0.05};
-    const Vec3 hand = elbow + Vec3{-0.28, 0.14, -0.05};
+    builder.cylinder(rightShoulder + Vector3{0.05, -0.3, 0.02},
+                     rightShoulder + Vector3{0.03, -0.56, 0.1}, 0.045, 12, true, m.shirts[0]);
+    builder.ellipsoid(rightShoulder + Vector3{0.03, -0.6, 0.1}, {0.035, 0.05, 0.035}, 10, m.skin);
+    const Vector3 leftShoulder = chest + Vector3{-0.22, 0.19, 0.0};
+    const Vector3 elbow = leftShoulder + Vector3{-0.26, -0.08, 0.05};
+    const Vector3 hand = elbow + Vector3{-0.28, 0.14, -0.05};
     builder.cylinder(leftShoulder, elbow, 0.055, 12, true, m.shirts[0]);
     builder.cylinder(elbow, hand, 0.045, 12, true, m.shirts[0]);
     builder.ellipsoid(hand, {0.05, 0.035, 0.035}, 10, m.skin);
@@ -310,7 +311,7 @@ QImage drawTrainingClassPicture(QSize size)
     camera.fieldOfViewDegrees = 42.0;
 
     SceneLighting lighting;
-    lighting.towardsSun = Vec3{-0.35, 1.0, 0.45}.normalized();
+    lighting.towardsSun = Vector3{-0.35, 1.0, 0.45}.normalized();
     lighting.sunColour = {0.62, 0.6, 0.55};
     lighting.skyColour = {0.58, 0.57, 0.55};
     lighting.groundColour = {0.40, 0.39, 0.37};

@@ -1,11 +1,11 @@
-#include "IcoContainer.h"
+#include "IcoFile.h"
 
 #include <QDataStream>
 #include <QIODevice>
 
 #include <stdexcept>
 
-QByteArray IcoContainer::build(const QList<Image> &images)
+QByteArray icoFile(const QList<IcoImage> &images)
 {
     constexpr int directorySize = 6;
     constexpr int entrySize = 16;
@@ -14,7 +14,7 @@ QByteArray IcoContainer::build(const QList<Image> &images)
     out.setByteOrder(QDataStream::LittleEndian);
     out << quint16(0) << quint16(1) << quint16(images.size()); // reserved, type icon, count
     qint64 offset = directorySize + entrySize * images.size();
-    for (const Image &image : images) {
+    for (const IcoImage &image : images) {
         if (image.size < 1 || image.size > 256 || image.pngFile.isEmpty())
             throw std::invalid_argument("icon image out of range");
         const auto sizeByte = static_cast<quint8>(image.size == 256 ? 0 : image.size);
@@ -23,7 +23,7 @@ QByteArray IcoContainer::build(const QList<Image> &images)
         out << quint32(image.pngFile.size()) << quint32(offset);
         offset += image.pngFile.size();
     }
-    for (const Image &image : images)
+    for (const IcoImage &image : images)
         out.writeRawData(image.pngFile.constData(), static_cast<int>(image.pngFile.size()));
     return bytes;
 }

@@ -16,8 +16,7 @@ QRgb avoidingKey(QRgb colour, QRgb key)
 
 } // namespace
 
-QImage KeyedBitmap::flatten(const QImage &figure, const QImage &backdrop, QRgb key,
-                            double minCoverage)
+QImage flattenOntoKey(const QImage &figure, const QImage &backdrop, QRgb key, double minCoverage)
 {
     const QImage source = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage behind =
@@ -46,9 +45,9 @@ QImage KeyedBitmap::flatten(const QImage &figure, const QImage &backdrop, QRgb k
     return result;
 }
 
-QImage KeyedBitmap::flatten(const QImage &figure, QRgb backdrop, QRgb key, double minCoverage)
+QImage flattenOntoKey(const QImage &figure, QRgb backdrop, QRgb key, double minCoverage)
 {
     QImage plain(figure.size(), QImage::Format_RGB32);
     plain.fill(backdrop);
-    return flatten(figure, plain, key, minCoverage);
+    return flattenOntoKey(figure, plain, key, minCoverage);
 }

@@ -45,6 +45,7 @@ bool OpeningProbe::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseButtonRelease && m_pressNs != 0) {
             m_releaseNs = FirstFrameProbe::monotonicNanoseconds();
             m_releaseCpuNs = FirstFrameProbe::processCpuNanoseconds();
+            m_releaseUsage = mainThreadUsage();
             m_stage = Stage::WaitingForPortfolioFrame;
         }
         break;
@@ -68,6 +69,21 @@ bool OpeningProbe::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+OpeningProbe::MainThreadUsage OpeningProbe::mainThreadUsage()
+{
+    MainThreadUsage usage;
+    long long cpuNs = 0;
+    long long queueNs = 0;
+    if (std::FILE *statistics = std::fopen("/proc/thread-self/schedstat", "r")) {
+        if (std::fscanf(statistics, "%lld %lld", &cpuNs, &queueNs) != 2)
+            cpuNs = queueNs = 0;
+        std::fclose(statistics);
+    }
+    usage.cpuNs = cpuNs;
+    usage.queueNs = queueNs;
+    return usage;
+}
+
 void OpeningProbe::reportReady()
 {
     QWidget *calculator = topLevelNamed(QStringLiteral("TForm1"));
@@ -86,13 +102,16 @@ void OpeningProbe::finishOpening()
 {
     const std::int64_t nowNs = FirstFrameProbe::monotonicNanoseconds();
     const std::int64_t cpuNs = FirstFrameProbe::processCpuNanoseconds();
+    const MainThreadUsage usage = mainThreadUsage();
     for (const TracedEvent &traced : m_trace) {
         std::printf("trace %.3f %d %s\n", static_cast<double>(traced.atNs - m_releaseNs) / 1e6,
                     traced.type, qPrintable(traced.receiver));
     }
-    std::printf("opened %.3f %.3f %.3f\n", static_cast<double>(nowNs - m_releaseNs) / 1e6,
+    std::printf("opened %.3f %.3f %.3f %.3f %.3f\n", static_cast<double>(nowNs - m_releaseNs) / 1e6,
                 static_cast<double>(nowNs - m_pressNs) / 1e6,
-                static_cast<double>(cpuNs - m_releaseCpuNs) / 1e6);
+                static_cast<double>(cpuNs - m_releaseCpuNs) / 1e6,
+                static_cast<double>(usage.cpuNs - m_releaseUsage.cpuNs) / 1e6,
+                static_cast<double>(usage.queueNs - m_releaseUsage.queueNs) / 1e6);
     std::fflush(stdout);
     // Ends the portfolio window's modal loop and the main loop alike.
     QCoreApplication::exit(0);

@@ -19,8 +19,11 @@
 //     defines it: its first paint pass and the flush that ends it have returned to the event loop;
 //     the pass is noticed by the first paint event of any widget in the window, since the
 //     window's opaque background picture covers it and Qt then skips painting the window itself
-//     - it prints "opened R P C": milliseconds from the release (R) and from the press (P) to that
-//     moment, and the process's CPU time in between (C, all threads), then quits.
+//     - it prints "opened R P C T Q": milliseconds from the release (R) and from the press (P)
+//     to that moment; between the release and then, the process's CPU time (C, all threads), the
+//     main thread's CPU time (T) and the main thread's time runnable but waiting for a core (Q,
+//     from the scheduler's statistics), all in ms. The rest of R, R - T - Q, the main thread was
+//     blocked: waiting for another thread, the X server, a reply. Then it quits.
 //
 // With `traced`, every event that reaches the application between the release and the end is
 // noted and printed before the "opened" line, one "trace MS TYPE CLASS NAME" line each (MS from
@@ -45,6 +48,14 @@ private:
         Done,
     };
 
+    // The main thread's time so far, from /proc/thread-self/schedstat.
+    struct MainThreadUsage
+    {
+        std::int64_t cpuNs = 0;   // on a core
+        std::int64_t queueNs = 0; // runnable, waiting for a core
+    };
+    static MainThreadUsage mainThreadUsage();
+
     struct TracedEvent
     {
         std::int64_t atNs;
@@ -61,5 +72,6 @@ private:
     std::int64_t m_pressNs = 0;
     std::int64_t m_releaseNs = 0;
     std::int64_t m_releaseCpuNs = 0;
+    MainThreadUsage m_releaseUsage;
     std::vector<TracedEvent> m_trace;
 };

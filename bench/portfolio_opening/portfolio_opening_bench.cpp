@@ -11,10 +11,17 @@
 // reported too. The report gives the median (p50), p90 and the largest time, and how many
 // launches took longer than the goal; the goal is a p90 of at most 33 ms (two frames at 60 Hz).
 //
-//   portfolio_opening_bench [--launches=N] [--settle-ms=M] [--trace=DIR] [--compare=LABEL=PATH]...
+//   portfolio_opening_bench [--launches=N] [--settle-ms=M] [--session-bus] [--also-bridge-off]
+//                           [--trace=DIR] [--compare=LABEL=PATH]...
 //
 //   --launches    launches of each program (default 31)
 //   --settle-ms   wait after the calculator window's first frame before the click (default 500)
+//   --session-bus let the launches use this process's session bus, and through it the
+//                 accessibility bus, as on a desktop (run the benchmark under dbus-run-session);
+//                 without it they run with no session bus, as the start-up benchmark's do
+//   --also-bridge-off  also launch the program without keeping the bridge to screen readers on
+//                 (prepareStartUp() left out), in the same rounds: with --session-bus it shows
+//                 what the bridge's traffic costs the opening
 //   --trace       write, for every launch slower than the goal, the events the launch handled
 //                 between the release and the frame to DIR/<label>-<launch>.txt
 //   --compare     also launch the program of another build of this benchmark (PATH, e.g. one
@@ -49,6 +56,7 @@ namespace {
 constexpr double goalMs = 33.0;
 constexpr std::string_view childOption = "--opening-child";
 constexpr std::string_view tracedOption = "--traced";
+constexpr std::string_view noBridgeOption = "--bridge-off";
 constexpr int childTimeoutMs = 30'000;
 constexpr int lineTimeoutMs = 20'000;
 
@@ -56,12 +64,15 @@ struct Subject
 {
     std::string label;
     std::string binary;
+    std::vector<std::string> extraArguments;
 };
 
 struct Options
 {
     int launches = 31;
     int settleMs = 500;
+    bool sessionBus = false;
+    bool alsoWithoutBridge = false;
     std::string traceDirectory;
     std::vector<Subject> compared;
 };
@@ -71,13 +82,16 @@ struct Sample
     double fromReleaseMs;
     double fromPressMs;
     double cpuMs;
+    double mainThreadCpuMs;
+    double mainThreadQueueMs;
 };
 
 // The child: the program's start-up with the probe watching, until the portfolio window's first
 // frame.
-int runOpeningLaunch(bool traced, int &argc, char **argv)
+int runOpeningLaunch(bool traced, bool bridgeOff, int &argc, char **argv)
 {
-    prepareStartUp();
+    if (!bridgeOff)
+        prepareStartUp();
     forms::Application application(argc, argv);
     OpeningProbe probe(traced);
     application.installEventFilter(&probe);
@@ -110,14 +124,19 @@ bool parseOptions(int argc, char **argv, Options &options)
             options.settleMs = std::atoi(settle->c_str());
             if (options.settleMs < 0)
                 return false;
+        } else if (argument == "--also-bridge-off") {
+            options.alsoWithoutBridge = true;
+        } else if (argument == "--session-bus") {
+            options.sessionBus = true;
         } else if (const auto trace = valueOf(argument, "--trace=")) {
             options.traceDirectory = *trace;
         } else if (const auto compared = valueOf(argument, "--compare=")) {
             const std::size_t equals = compared->find('=');
             if (equals == std::string::npos)
                 return false;
-            options.compared.push_back(
-                {"program [" + compared->substr(0, equals) + "]", compared->substr(equals + 1)});
+            options.compared.push_back({"program [" + compared->substr(0, equals) + "]",
+                                        compared->substr(equals + 1),
+                                        {}});
         } else {
             return false;
         }
@@ -174,6 +193,8 @@ std::optional<Sample> launchOnce(const Subject &subject, const Options &options,
 {
     ChildProcess::Options childOptions;
     childOptions.arguments = {subject.binary, std::string(childOption)};
+    childOptions.arguments.insert(childOptions.arguments.end(), subject.extraArguments.begin(),
+                                  subject.extraArguments.end());
     if (!options.traceDirectory.empty())
         childOptions.arguments.emplace_back(tracedOption);
     childOptions.environment = environment;
@@ -201,8 +222,9 @@ std::optional<Sample> launchOnce(const Subject &subject, const Options &options,
         Sample read{};
         if (line.rfind("trace ", 0) == 0) {
             trace += line.substr(6) + "\n";
-        } else if (std::sscanf(line.c_str(), "opened %lf %lf %lf", &read.fromReleaseMs,
-                               &read.fromPressMs, &read.cpuMs) == 3) {
+        } else if (std::sscanf(line.c_str(), "opened %lf %lf %lf %lf %lf", &read.fromReleaseMs,
+                               &read.fromPressMs, &read.cpuMs, &read.mainThreadCpuMs,
+                               &read.mainThreadQueueMs) == 5) {
             sample = read;
             break;
         }
@@ -233,21 +255,38 @@ void printRow(const std::string &label, const std::vector<Sample> &samples)
     std::vector<double> release;
     std::vector<double> press;
     std::vector<double> cpu;
+    std::vector<double> mainCpu;
+    std::vector<double> mainQueue;
+    std::vector<double> mainBlocked;
     for (const Sample &sample : samples) {
         release.push_back(sample.fromReleaseMs);
         press.push_back(sample.fromPressMs);
         cpu.push_back(sample.cpuMs);
+        mainCpu.push_back(sample.mainThreadCpuMs);
+        mainQueue.push_back(sample.mainThreadQueueMs);
+        mainBlocked.push_back(sample.fromReleaseMs - sample.mainThreadCpuMs -
+                              sample.mainThreadQueueMs);
     }
     const auto slow =
         std::count_if(release.begin(), release.end(), [](double ms) { return ms > goalMs; });
-    std::printf("%-20s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %5td/%zu\n", label.c_str(),
-                quantile(release, 0.5), quantile(release, 0.9),
+    std::printf("%-22s %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %4td/%zu\n",
+                label.c_str(), quantile(release, 0.5), quantile(release, 0.9),
                 *std::max_element(release.begin(), release.end()), quantile(press, 0.5),
-                quantile(press, 0.9), quantile(cpu, 0.5), slow, release.size());
-    std::sort(release.begin(), release.end());
-    std::printf("%-20s", "  every launch:");
-    for (const double ms : release)
-        std::printf(" %.1f", ms);
+                quantile(press, 0.9), quantile(cpu, 0.5), quantile(mainCpu, 0.5),
+                quantile(mainQueue, 0.5), quantile(mainBlocked, 0.5), slow, release.size());
+    std::vector<Sample> sorted = samples;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Sample &a, const Sample &b) { return a.fromReleaseMs < b.fromReleaseMs; });
+    std::printf(
+        "  every launch, ms: from the release (main thread on a core / waiting for a core / "
+        "blocked)\n   ");
+    for (std::size_t at = 0; at < sorted.size(); ++at) {
+        const Sample &sample = sorted[at];
+        std::printf(" %5.1f (%4.1f/%4.1f/%4.1f)%s", sample.fromReleaseMs, sample.mainThreadCpuMs,
+                    sample.mainThreadQueueMs,
+                    sample.fromReleaseMs - sample.mainThreadCpuMs - sample.mainThreadQueueMs,
+                    at % 5 == 4 && at + 1 < sorted.size() ? "\n   " : "");
+    }
     std::printf("\n");
 }
 
@@ -258,7 +297,10 @@ std::string thisExecutable()
 
 int runBenchmark(const Options &options)
 {
-    std::vector<Subject> subjects{{"program", thisExecutable()}};
+    std::vector<Subject> subjects{{"program", thisExecutable(), {}}};
+    if (options.alsoWithoutBridge)
+        subjects.push_back(
+            {"program, bridge off", thisExecutable(), {std::string(noBridgeOption)}});
     subjects.insert(subjects.end(), options.compared.begin(), options.compared.end());
 
     std::string error;
@@ -267,10 +309,10 @@ int runBenchmark(const Options &options)
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    const std::vector<std::string> environment =
-        ChildProcess::environmentWith({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.display(),
-                                       // No session bus: nothing autolaunches a bus daemon.
-                                       "DBUS_SESSION_BUS_ADDRESS=disabled:"});
+    std::vector<std::string> overrides{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.display()};
+    if (!options.sessionBus) // no session bus: nothing autolaunches a bus daemon
+        overrides.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+    const std::vector<std::string> environment = ChildProcess::environmentWith(overrides);
     char pattern[] = "/tmp/portfolio_opening_bench.XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         std::perror("mkdtemp");
@@ -309,13 +351,18 @@ int runBenchmark(const Options &options)
 
     std::printf(
         "Click on \"KORVEL\" to the portfolio window's first frame, xcb (Xvfb, no window "
-        "manager),\n%d fresh launches of each program, alternating; the click %d ms after "
+        "manager, %s),\n%d fresh launches of each program, alternating; the click %d ms after "
         "the calculator window's first frame.\nTimes in ms from the release's arrival "
-        "(p50, p90, max) and from the press's (p50, p90); CPU time of the launch\nbetween "
-        "the release and the frame (median, all threads); launches slower than %.0f ms.\n\n",
-        options.launches, options.settleMs, goalMs);
-    std::printf("%-20s %7s %7s %7s %7s %7s %7s %8s\n", "launch", "p50", "p90", "max", "press50",
-                "press90", "cpu ms", "slow");
+        "(p50, p90, max) and from the press's (p50, p90); between the release and the frame\n"
+        "(medians): the launch's CPU time (all threads), its main thread's time on a core, "
+        "runnable but waiting for a core,\nand blocked (waiting for a worker thread, the X "
+        "server, a reply); launches slower than %.0f ms.\n\n",
+        options.sessionBus ? "session bus" : "no session bus", options.launches, options.settleMs,
+        goalMs);
+    std::printf("%-22s %6s %6s %6s %6s %6s %6s %6s %6s %6s %7s\n", "launch", "p50", "p90", "max",
+                "press", "press", "cpu", "main", "main", "main", "slow");
+    std::printf("%-22s %6s %6s %6s %6s %6s %6s %6s %6s %6s\n", "", "", "", "", "p50", "p90", "all",
+                "cpu", "queue", "block");
     bool goalMet = true;
     for (std::size_t at = 0; at < subjects.size(); ++at) {
         printRow(subjects[at].label, samples[at]);
@@ -337,18 +384,20 @@ int main(int argc, char **argv)
 {
     bool child = false;
     bool traced = false;
+    bool bridgeOff = false;
     for (int i = 1; i < argc; ++i) {
         child = child || argv[i] == childOption;
         traced = traced || argv[i] == tracedOption;
+        bridgeOff = bridgeOff || argv[i] == noBridgeOption;
     }
     if (child)
-        return runOpeningLaunch(traced, argc, argv);
+        return runOpeningLaunch(traced, bridgeOff, argc, argv);
 
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: %s [--launches=N] [--settle-ms=M] [--trace=DIR] "
-                     "[--compare=LABEL=PATH]...\n",
+                     "usage: %s [--launches=N] [--settle-ms=M] [--session-bus] [--also-bridge-off] "
+                     "[--trace=DIR] [--compare=LABEL=PATH]...\n",
                      argv[0]);
         return 1;
     }

@@ -1,7 +1,9 @@
 // The start-up benchmark's content floor: the calculator window's controls and pictures built
 // from plain Qt widgets and nothing of the program's windows - the same pictures from the same
 // resources, the same geometry, captions, fonts (named by the families the program draws them
-// in) and drawing order, the same list of sizes in the combo box and the same window icon.
+// in) and drawing order, the same list of sizes in the combo box and the same window icon. The
+// two drawings that the chosen shape's drawing wholly covers are hidden and not read, as a plain
+// Qt window would do it; every other picture is read whole, as QLabel reads it.
 // What the program does beyond this (its forms layer, the hidden portfolio window, the bridge to
 // screen readers) is what the ratio to this floor measures. Launched by startup_bench with
 // --launched-at-ns=N; prints the time to its first frame (FirstFrameProbe).
@@ -61,6 +63,16 @@ QLabel *pictureBox(QWidget &window, const QRect &geometry, const QString &path, 
     return box;
 }
 
+// The drawing of a shape not chosen: wholly covered by the chosen one's, so a plain Qt window
+// hides it and reads its picture only when its shape is chosen.
+void hiddenDrawing(QWidget &window, const QRect &geometry)
+{
+    auto *box = new QLabel(&window);
+    box->setGeometry(geometry);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->hide();
+}
+
 QLabel *label(QWidget &window, const QRect &geometry, const QString &caption, const QFont &font,
               const QColor &colour)
 {
@@ -117,13 +129,11 @@ void buildCalculatorContent(QWidget &window)
 
     pictureBox(window, {8, 72, 369, 424}, QStringLiteral(":/calculator/background.jpg"),
                Ground::Kept, false);
-    pictureBox(window, {18, 280, 350, 211}, QStringLiteral(":/calculator/drawing-round.jpg"),
-               Ground::Kept, true);
+    hiddenDrawing(window, {18, 280, 350, 211});
     auto *bevel = new QFrame(&window);
     bevel->setGeometry(8, 72, 369, 425);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    pictureBox(window, {18, 280, 350, 211}, QStringLiteral(":/calculator/drawing-rectangular.jpg"),
-               Ground::Kept, true);
+    hiddenDrawing(window, {18, 280, 350, 211});
     QLabel *squareDrawing =
         pictureBox(window, {18, 280, 350, 211}, QStringLiteral(":/calculator/drawing-square.jpg"),
                    Ground::Kept, true);

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 extern char **environ;
 
@@ -93,9 +95,36 @@ bool ChildProcess::start(const Options &options, std::string &error)
     return true;
 }
 
+bool ChildProcess::readLine(std::string &line, int timeoutMs)
+{
+    char buffer[4096];
+    for (std::size_t end = m_unreadOutput.find('\n'); end == std::string::npos;
+         end = m_unreadOutput.find('\n')) {
+        if (m_outputRead < 0)
+            return false;
+        pollfd readable{m_outputRead, POLLIN, 0};
+        const int ready = poll(&readable, 1, timeoutMs);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t count = read(m_outputRead, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        m_unreadOutput.append(buffer, static_cast<std::size_t>(count));
+    }
+    const std::size_t end = m_unreadOutput.find('\n');
+    line = m_unreadOutput.substr(0, end);
+    m_unreadOutput.erase(0, end + 1);
+    return true;
+}
+
 int ChildProcess::finish(std::string &standardOutput)
 {
-    standardOutput.clear();
+    standardOutput = std::move(m_unreadOutput);
+    m_unreadOutput.clear();
     char buffer[4096];
     while (m_outputRead >= 0) {
         const ssize_t count = read(m_outputRead, buffer, sizeof buffer);

@@ -29,8 +29,11 @@ public:
 
     // Starts the child. Returns false and sets `error` when it cannot be started.
     bool start(const Options &options, std::string &error);
-    // Reads the child's standard output up to its end (when captured), waits for the child and
-    // returns its wait status.
+    // Reads one line of the child's standard output (without its newline) while the child runs,
+    // waiting up to `timeoutMs`. Returns false at the end of the output or on timeout.
+    bool readLine(std::string &line, int timeoutMs);
+    // Reads the child's standard output up to its end (when captured; what readLine has not
+    // returned), waits for the child and returns its wait status.
     int finish(std::string &standardOutput);
     // The read end of the pipe whose write end the child inherited (see inheritedWriteDescriptor).
     int inheritedPipeReadEnd() const { return m_inheritedPipeRead; }
@@ -46,4 +49,5 @@ private:
     pid_t m_pid = -1;
     int m_outputRead = -1;
     int m_inheritedPipeRead = -1;
+    std::string m_unreadOutput; // read from the pipe, not yet returned by readLine
 };

@@ -2,14 +2,43 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+
+namespace {
+
+constexpr int firstFrameTimeoutMs = 10'000;
+
+} // namespace
 
 FirstFrameProbe::FirstFrameProbe(std::int64_t launchedAtNs, QObject *parent)
     : QObject(parent), m_launchedAtNs(launchedAtNs)
 {
+}
+
+void FirstFrameProbe::watch(QCoreApplication &application)
+{
+    if (m_launchedAtNs < 0)
+        return; // not launched by the benchmark: stay open, to be looked at
+    application.installEventFilter(this);
+    QTimer::singleShot(firstFrameTimeoutMs, this, [] {
+        std::fputs("no first frame within ten seconds\n", stderr);
+        QCoreApplication::exit(2);
+    });
+}
+
+std::int64_t FirstFrameProbe::launchedAtFromArguments(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.substr(0, launchedAtOption.size()) == launchedAtOption)
+            return std::strtoll(argv[i] + launchedAtOption.size(), nullptr, 10);
+    }
+    return -1;
 }
 
 std::int64_t FirstFrameProbe::monotonicNanoseconds()

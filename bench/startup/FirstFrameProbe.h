@@ -3,9 +3,13 @@
 #include <QObject>
 
 #include <cstdint>
+#include <string_view>
 
-// Watches a launch of the program (or of the bare baseline) for its first frame and then ends
-// the event loop, printing the time since the launch began.
+class QCoreApplication;
+
+// Watches a launch of the program (or of a baseline program) for its first frame and then ends
+// the event loop, printing the time since the launch began. Needs Qt only, so that the baseline
+// programs link nothing of the program's own.
 //
 // "First frame" here: the first paint event that reaches a top-level widget has been handled,
 // together with the rest of that paint pass (every child the pass draws) and the backing store's
@@ -27,6 +31,18 @@ public:
     // launchedAtNs: CLOCK_MONOTONIC nanoseconds of the launch. Install the probe as an event
     // filter on the application object.
     explicit FirstFrameProbe(std::int64_t launchedAtNs, QObject *parent = nullptr);
+
+    // Installs the probe as an event filter on the application object and ends the event loop
+    // with status 2 (after a line on standard error) when no frame has come within ten seconds,
+    // so that a broken launch cannot hang the benchmark. Without a launch time (launchedAtNs
+    // negative: started by hand, not by the benchmark) it does nothing, so that the window stays
+    // open to be looked at or compared with the program's.
+    void watch(QCoreApplication &application);
+
+    // The launch time the parent passes on the command line ("--launched-at-ns=N", see
+    // launchedAtOption), or -1 when no argument gives one.
+    static std::int64_t launchedAtFromArguments(int argc, char **argv);
+    static constexpr std::string_view launchedAtOption = "--launched-at-ns=";
 
     // Nanoseconds on CLOCK_MONOTONIC now.
     static std::int64_t monotonicNanoseconds();

@@ -2,20 +2,13 @@
 
 #include <cstdint>
 
-// The child side of the start-up benchmark: what one launch runs in its own process.
+// The child side of the start-up benchmark for the program itself: what one launch of the program
+// runs in its own process. The baselines are separate programs (minimal_window.cpp,
+// content_floor.cpp) that link nothing of the program's.
 
-// Which start-up one launch measures.
-enum class LaunchKind
-{
-    // The program's own start-up: the application object, startUp() (both windows created as the
-    // program creates them, the calculator window shown), the event loop until the first frame,
-    // then shutDown().
-    Program,
-    // The baseline: the same application class and one empty 387 x 501 QWidget shown.
-    BareWindow,
-};
-
-// Runs one launch of `kind` in this process and returns its exit status: 0 after printing the
-// time to the first frame (see FirstFrameProbe), 2 when no frame came within ten seconds.
-// launchedAtNs: the parent's CLOCK_MONOTONIC reading just before it started this process.
-int runLaunchChild(LaunchKind kind, std::int64_t launchedAtNs, int &argc, char **argv);
+// Runs one launch of the program's start-up in this process - the application object,
+// startUp() (both windows created as the program creates them, the calculator window shown), the
+// event loop until the first frame, then shutDown() - and returns its exit status: 0 after
+// printing the time to the first frame (see FirstFrameProbe), 2 when no frame came within ten
+// seconds. launchedAtNs: the parent's CLOCK_MONOTONIC reading just before it started this process.
+int runProgramLaunch(std::int64_t launchedAtNs, int &argc, char **argv);

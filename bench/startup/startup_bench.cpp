@@ -1,14 +1,19 @@
 // Start-up benchmark: how long the program takes from its launch to its first frame, and how much
-// memory it holds at its peak, against a bare baseline (the same application class and one empty
-// 387 x 501 widget), on the offscreen platform and on xcb under a private Xvfb.
+// memory it holds at its peak, against two baselines on the offscreen platform and on xcb under a
+// private Xvfb:
 //
-// Every launch is a child process: this binary re-executed in its hidden child mode
-// (--launch-child=...), under /usr/bin/time -f %M for the peak resident set. The kinds of launch
+//   minimal window   a plain Qt program: QApplication and one empty 387 x 501 widget
+//                    (startup_minimal_window, nothing of the program linked)
+//   content floor    the calculator window's controls and pictures as plain Qt widgets
+//                    (startup_content_floor): the floor for what the program shows
+//
+// Every launch is a child process under /usr/bin/time -f %M (peak resident set); the program is
+// this binary re-executed in its hidden child mode (--launch-child=program). The kinds of launch
 // alternate, round after round, after one discarded warm-up round; the report gives each kind's
-// median (with its quartiles) and the program's ratios to the baseline. The goal is a ratio of at
-// most 1.25 for both time and memory on both platforms. The CPU time each launch used until its
-// first frame is reported beside the wall-clock time: on a machine shared with other work it
-// shows the program's own cost when the wall-clock figures scatter.
+// median (with its quartiles) and the program's ratios to both baselines. The goal is a ratio to
+// the content floor of at most 1.05 for both time and memory on both platforms. The CPU time each
+// launch used until its first frame is reported beside the wall-clock time: on a machine shared
+// with other work it shows the program's own cost when the wall-clock figures scatter.
 //
 //   startup_bench [--launches=N] [--platforms=offscreen,xcb] [--compare=LABEL=PATH]...
 //
@@ -40,15 +45,22 @@
 
 namespace {
 
-constexpr double goalRatio = 1.25;
-constexpr std::string_view childOption = "--launch-child=";
-constexpr std::string_view launchedAtOption = "--launched-at-ns=";
+constexpr double goalRatio = 1.05;
+constexpr std::string_view childOption = "--launch-child=program";
 
+// One kind of launch: a binary and the arguments before the launch time.
 struct Subject
 {
     std::string label;
-    std::string binary;
-    LaunchKind kind;
+    std::vector<std::string> command;
+};
+
+// The rows of the report, in this order; compared programs follow.
+enum SubjectRow : std::size_t
+{
+    MinimalRow,
+    FloorRow,
+    ProgramRow,
 };
 
 struct Sample
@@ -64,11 +76,6 @@ struct Options
     std::vector<std::string> platforms{"offscreen", "xcb"};
     std::vector<Subject> compared;
 };
-
-std::string kindName(LaunchKind kind)
-{
-    return kind == LaunchKind::Program ? "program" : "bare";
-}
 
 std::optional<std::string> valueOf(std::string_view argument, std::string_view option)
 {
@@ -102,7 +109,7 @@ bool parseOptions(int argc, char **argv, Options &options)
             if (equals == std::string::npos)
                 return false;
             options.compared.push_back({"program [" + compared->substr(0, equals) + "]",
-                                        compared->substr(equals + 1), LaunchKind::Program});
+                                        {compared->substr(equals + 1), std::string(childOption)}});
         } else {
             return false;
         }
@@ -135,14 +142,11 @@ std::optional<Sample> launchOnce(const Subject &subject,
     options.environment = environment;
     options.standardErrorFile = errorFile.string();
     const std::int64_t launchedAt = FirstFrameProbe::monotonicNanoseconds();
-    options.arguments = {"/usr/bin/time",
-                         "-f",
-                         "%M",
-                         "-o",
-                         peakFile.string(),
-                         subject.binary,
-                         std::string(childOption) + kindName(subject.kind),
-                         std::string(launchedAtOption) + std::to_string(launchedAt)};
+    options.arguments = {"/usr/bin/time", "-f", "%M", "-o", peakFile.string()};
+    options.arguments.insert(options.arguments.end(), subject.command.begin(),
+                             subject.command.end());
+    options.arguments.push_back(std::string(FirstFrameProbe::launchedAtOption) +
+                                std::to_string(launchedAt));
     ChildProcess child;
     if (!child.start(options, error))
         return std::nullopt;
@@ -227,21 +231,28 @@ bool measurePlatform(const std::string &platform, const std::vector<Subject> &su
         }
     }
 
-    const Summary bare = summarise(samples.front());
+    const Summary minimal = summarise(samples[MinimalRow]);
+    const Summary floor = summarise(samples[FloorRow]);
     for (std::size_t at = 0; at < subjects.size(); ++at) {
         const Summary row = summarise(samples[at]);
         std::printf("%-10s %-20s %7.1f (%5.1f-%5.1f) %7.1f %7.1f (%4.1f-%4.1f)", platform.c_str(),
                     subjects[at].label.c_str(), row.medianMs, row.lowerMs, row.upperMs,
                     row.medianCpuMs, row.medianMb, row.lowerMb, row.upperMb);
-        if (at == 0) {
+        if (at == MinimalRow) {
             std::printf("\n");
             continue;
         }
-        const double timeRatio = row.medianMs / bare.medianMs;
-        const double cpuRatio = row.medianCpuMs / bare.medianCpuMs;
-        const double memoryRatio = row.medianMb / bare.medianMb;
-        std::printf("  %5.2f x %5.2f x %5.2f x\n", timeRatio, cpuRatio, memoryRatio);
-        if (at == 1)
+        std::printf("  %5.2f %5.2f %5.2f", row.medianMs / minimal.medianMs,
+                    row.medianCpuMs / minimal.medianCpuMs, row.medianMb / minimal.medianMb);
+        if (at == FloorRow) {
+            std::printf("\n");
+            continue;
+        }
+        const double timeRatio = row.medianMs / floor.medianMs;
+        const double memoryRatio = row.medianMb / floor.medianMb;
+        std::printf("  %5.2f %5.2f %5.2f\n", timeRatio, row.medianCpuMs / floor.medianCpuMs,
+                    memoryRatio);
+        if (at == ProgramRow)
             goalMet = timeRatio <= goalRatio && memoryRatio <= goalRatio;
     }
     std::fflush(stdout);
@@ -253,10 +264,18 @@ std::string thisExecutable()
     return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
+// The baseline programs are built beside this one.
+std::string besideThisExecutable(const std::string &name)
+{
+    return (std::filesystem::path(thisExecutable()).parent_path() / name).string();
+}
+
 int runBenchmark(const Options &options)
 {
-    std::vector<Subject> subjects{{"bare window", thisExecutable(), LaunchKind::BareWindow},
-                                  {"program", thisExecutable(), LaunchKind::Program}};
+    std::vector<Subject> subjects{
+        {"minimal window", {besideThisExecutable("startup_minimal_window")}},
+        {"content floor", {besideThisExecutable("startup_content_floor")}},
+        {"program", {thisExecutable(), std::string(childOption)}}};
     subjects.insert(subjects.end(), options.compared.begin(), options.compared.end());
 
     char pattern[] = "/tmp/startup_bench.XXXXXX";
@@ -268,11 +287,13 @@ int runBenchmark(const Options &options)
 
     std::printf("Launch to first frame (wall clock, with quartiles) and the launched program's CPU "
                 "time until then:\nmedians of %d launches of each kind, alternating. Peak resident "
-                "memory from /usr/bin/time.\nRatios are to the bare window on the same "
-                "platform.\n\n",
+                "memory from /usr/bin/time.\nRatios (time, cpu, memory) are to the minimal window "
+                "and to the content floor on the same platform.\n\n",
                 options.launches);
-    std::printf("%-10s %-20s %7s %13s %7s %7s %11s  %7s %7s %7s\n", "platform", "launch", "time ms",
-                "(p25-p75)", "cpu ms", "peak MB", "(p25-p75)", "time", "cpu", "memory");
+    std::printf("%-10s %-20s %7s %13s %7s %7s %11s  %-17s  %-17s\n", "platform", "launch",
+                "time ms", "(p25-p75)", "cpu ms", "peak MB", "(p25-p75)", "/ minimal window",
+                "/ content floor");
+    std::printf("%79s  %-17s  %-17s\n", "", " time   cpu  mem", " time   cpu  mem");
     bool allRan = true;
     std::string verdict;
     for (const std::string &platform : options.platforms) {
@@ -283,8 +304,9 @@ int runBenchmark(const Options &options)
         verdict += "  " + platform + ": " + (!ran ? "not measured" : goalMet ? "met" : "NOT met");
     }
     std::filesystem::remove_all(workDirectory);
-    std::printf("\nGoal: program at most %.2f x the bare window in time and in peak memory.\n%s\n",
-                goalRatio, verdict.c_str());
+    std::printf(
+        "\nGoal: program at most %.2f x the content floor in time and in peak memory.\n%s\n",
+        goalRatio, verdict.c_str());
     return allRan ? 0 : 1;
 }
 
@@ -292,17 +314,10 @@ int runBenchmark(const Options &options)
 
 int main(int argc, char **argv)
 {
-    std::optional<std::string> child;
-    std::optional<std::string> launchedAt;
     for (int i = 1; i < argc; ++i) {
-        if (!child)
-            child = valueOf(argv[i], childOption);
-        if (!launchedAt)
-            launchedAt = valueOf(argv[i], launchedAtOption);
-    }
-    if (child && launchedAt) {
-        const LaunchKind kind = *child == "bare" ? LaunchKind::BareWindow : LaunchKind::Program;
-        return runLaunchChild(kind, std::strtoll(launchedAt->c_str(), nullptr, 10), argc, argv);
+        if (argv[i] == childOption)
+            return runProgramLaunch(FirstFrameProbe::launchedAtFromArguments(argc, argv), argc,
+                                    argv);
     }
 
     Options options;

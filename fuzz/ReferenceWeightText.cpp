@@ -1,7 +1,7 @@
 #include "ReferenceWeightText.h"
 
 #include "FuzzCheck.h"
-#include "GlibcOracle.h"
+#include "GlibcReference.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +89,8 @@ std::string scientificMagnitudeText(const GlibcEighteenDigits &form)
 GlibcEighteenDigits glibcEighteenDigits(long double value)
 {
     // "d.ddddddddddddddddde+x": one digit, the point, 17 digits, the exponent.
-    const std::string printed = glibcScientific(std::fabs(value), significantDigitCount - 1);
+    const std::string printed =
+        glibc_reference::scientific(std::fabs(value), significantDigitCount - 1);
     GlibcEighteenDigits form;
     form.digits = printed.substr(0, 1) + printed.substr(2, significantDigitCount - 1);
     form.exponent = std::stoi(printed.substr(printed.find('e') + 1));

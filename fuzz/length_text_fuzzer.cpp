@@ -15,7 +15,7 @@
 //     every byte kept (NUL included).
 
 #include "FuzzCheck.h"
-#include "GlibcOracle.h"
+#include "GlibcReference.h"
 #include "Numeric.h"
 
 #include <cstdint>
@@ -218,23 +218,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const std::string oracleText = strtoldText(*grammatical);
-    const fuzz::GlibcParse oracle = fuzz::glibcParse(oracleText);
-    fuzz::requireProperty(oracle.consumedAll, "strtold reads the whole rewritten text",
+    bool consumedAll = false;
+    bool overflow = false;
+    const long double oracleValue = glibc_reference::parse(oracleText, &consumedAll, &overflow);
+    fuzz::requireProperty(consumedAll, "strtold reads the whole rewritten text",
                           details + ", strtold text " + fuzz::quoted(oracleText));
-    if (oracle.overflow) {
+    if (overflow) {
         fuzz::requireProperty(!accepted, "a value beyond the 80-bit range is refused", details);
         return 0;
     }
     fuzz::requireProperty(accepted.has_value(), "a grammatical text inside the range is accepted",
-                          details + ", strtold gives " + fuzz::bitsText(oracle.value));
-    fuzz::requireProperty(fuzz::sameBits(*accepted, oracle.value),
+                          details + ", strtold gives " + fuzz::bitsText(oracleValue));
+    fuzz::requireProperty(fuzz::sameBits(*accepted, oracleValue),
                           "the value is the nearest 80-bit value (same bits as strtold)",
-                          details + ", strtold gives " + fuzz::bitsText(oracle.value) + " for " +
+                          details + ", strtold gives " + fuzz::bitsText(oracleValue) + " for " +
                               fuzz::quoted(oracleText));
 
     checkReparses(text, *accepted, normalisedText(text, separator),
                   "the normalised text gives the same bits");
-    checkReparses(text, *accepted, fuzz::glibcScientific(*accepted, 20),
+    checkReparses(text, *accepted, glibc_reference::scientific(*accepted, 20),
                   "the 21-digit decimal of the value gives the same bits");
     return 0;
 }

@@ -7,6 +7,7 @@
 // QAccessible::isActive() false there. QAccessible::queryAccessibleInterface answers all the
 // same; only the change notifications to a bridge are not sent, and no test here needs them.
 
+#include "FormDesign.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -108,75 +109,56 @@ private slots:
 
     // Each control without a caption, plus the pictures that carry text: the name a screen reader
     // reads, a description, and that neither changed what the window shows (the control's own
-    // caption, its place, no tool tip or status text).
+    // caption, its designed place, no tool tip or status text).
     void namedControls_data()
     {
         QTest::addColumn<QString>("windowName");
         QTest::addColumn<QString>("controlName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("labelledBy"); // the caption label that names it, if any
-        QTest::addColumn<QRect>("place");        // labels: only the top-left corner counts
         QTest::addColumn<QString>("caption");    // buttons, labels and edit boxes
 
         const auto row = [](const char *rowName, const char *windowName, const char *controlName,
-                            const QString &name, const char *labelledBy, const QRect &place,
-                            const QString &caption) {
-            QTest::newRow(rowName)
-                << windowName << controlName << name << labelledBy << place << caption;
+                            const QString &name, const char *labelledBy, const QString &caption) {
+            QTest::newRow(rowName) << windowName << controlName << name << labelledBy << caption;
         };
-        row("square radio button", "TForm1", "RadioButton1", "Square hollow section", "",
-            {29, 104, 17, 17}, "");
+        row("square radio button", "TForm1", "RadioButton1", "Square hollow section", "", "");
         row("rectangular radio button", "TForm1", "RadioButton2", "Rectangular hollow section", "",
-            {141, 104, 17, 17}, "");
-        row("round radio button", "TForm1", "RadioButton3", "Round hollow section", "",
-            {277, 104, 17, 17}, "");
+            "");
+        row("round radio button", "TForm1", "RadioButton3", "Round hollow section", "", "");
         // The shape pictures leave the names to their radio buttons.
-        row("square shape picture", "TForm1", "Image1", "", "", {48, 84, 57, 58}, "");
-        row("rectangular shape picture", "TForm1", "Image2", "", "", {168, 84, 82, 58}, "");
-        row("round shape picture", "TForm1", "Image3", "", "", {296, 84, 58, 58}, "");
-        row("profile drop-down", "TForm1", "ComboBox1", "Profile", "Label2", {112, 152, 121, 21},
-            "");
-        row("length box", "TForm1", "Edit1", "Length in millimetres", "Label3", {112, 200, 65, 21},
-            "0");
-        row("quantity box", "TForm1", "Edit2", "Qty: quantity in pieces", "Label4",
-            {112, 248, 65, 21}, "1");
+        row("square shape picture", "TForm1", "Image1", "", "", "");
+        row("rectangular shape picture", "TForm1", "Image2", "", "", "");
+        row("round shape picture", "TForm1", "Image3", "", "", "");
+        row("profile drop-down", "TForm1", "ComboBox1", "Profile", "Label2", "");
+        row("length box", "TForm1", "Edit1", "Length in millimetres", "Label3", "0");
+        row("quantity box", "TForm1", "Edit2", "Qty: quantity in pieces", "Label4", "1");
         // A label's name reads what it shows; a button's is its caption.
-        row("result label", "TForm1", "Label7", "Total weight ******", "", {285, 237, 48, 17},
-            "******");
-        row("KORVEL button", "TForm1", "BitBtn2", "KORVEL", "", {312, 8, 65, 57}, "KORVEL");
-        row("Calc. button", "TForm1", "BitBtn1", "Calc.", "", {264, 166, 89, 43}, "Calc.");
-        row("logo", "TForm1", "Image10", "Company logo", "", {8, 8, 48, 48}, "");
+        row("result label", "TForm1", "Label7", "Total weight ******", "", "******");
+        row("KORVEL button", "TForm1", "BitBtn2", "KORVEL", "", "KORVEL");
+        row("Calc. button", "TForm1", "BitBtn1", "Calc.", "", "Calc.");
+        row("logo", "TForm1", "Image10", "Company logo", "", "");
         // Pictures of text are named by their text.
-        row("company name picture", "TForm1", "Image11", "شرکت مهندسی نمونه", "", {64, 8, 241, 33},
-            "");
-        row("next entry button", "TForm3", "BitBtn1", "Next entry", "", {442, 99, 41, 49}, " ");
-        row("previous entry button", "TForm3", "BitBtn2", "Previous entry", "", {442, 158, 41, 49},
-            " ");
+        row("company name picture", "TForm1", "Image11", "شرکت مهندسی نمونه", "", "");
+        row("next entry button", "TForm3", "BitBtn1", "Next entry", "", " ");
+        row("previous entry button", "TForm3", "BitBtn2", "Previous entry", "", " ");
         row("contact banner", "TForm3", "Image12",
             "شرکت مهندسی نمونه   —   تهران، خیابان نمونه، کوچه نمونه، پلاک ۰. Tel: +00 000 555 "
             "0100      Fax: +00 000 555 0101      www.korvel.example",
-            "", {61, 342, 509, 46}, "");
-        row("industries picture", "TForm3", "Image13", "Industries served", "", {472, 88, 112, 182},
-            "");
+            "", "");
+        row("industries picture", "TForm3", "Image13", "Industries served", "", "");
 
         // Each thumbnail is named after its entry's English subtitle, without the parentheses.
         struct Thumbnail
         {
             const char *picture;
             const char *subtitle;
-            QRect place;
         };
         const Thumbnail thumbnails[] = {
-            {"Image1", "TntLabel17", {8, 8, 49, 41}},
-            {"Image3", "TntLabel12", {8, 64, 49, 41}},
-            {"Image4", "TntLabel18", {8, 120, 49, 41}},
-            {"Image5", "TntLabel20", {8, 176, 49, 41}},
-            {"Image6", "TntLabel22", {8, 232, 49, 41}},
-            {"Image7", "TntLabel24", {200, 8, 49, 41}},
-            {"Image8", "TntLabel26", {200, 64, 49, 41}},
-            {"Image9", "TntLabel28", {200, 120, 49, 41}},
-            {"Image10", "TntLabel30", {200, 176, 49, 41}},
-            {"Image11", "TntLabel32", {200, 232, 49, 41}},
+            {"Image1", "TntLabel17"},  {"Image3", "TntLabel12"}, {"Image4", "TntLabel18"},
+            {"Image5", "TntLabel20"},  {"Image6", "TntLabel22"}, {"Image7", "TntLabel24"},
+            {"Image8", "TntLabel26"},  {"Image9", "TntLabel28"}, {"Image10", "TntLabel30"},
+            {"Image11", "TntLabel32"},
         };
         int entry = 0;
         for (const Thumbnail &thumbnail : thumbnails) {
@@ -189,8 +171,7 @@ private slots:
                                            .arg(++entry)
                                            .arg(QLatin1String(thumbnail.picture))
                                            .toLatin1();
-            row(rowName.constData(), "TForm3", thumbnail.picture, name.trimmed(), "",
-                thumbnail.place, "");
+            row(rowName.constData(), "TForm3", thumbnail.picture, name.trimmed(), "", "");
         }
     }
 
@@ -200,7 +181,6 @@ private slots:
         QFETCH(QString, controlName);
         QFETCH(QString, name);
         QFETCH(QString, labelledBy);
-        QFETCH(QRect, place);
         QFETCH(QString, caption);
         QWidget *named = control(windowName, controlName);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(named);
@@ -227,8 +207,9 @@ private slots:
         QVERIFY(named->toolTip().isEmpty());
         QVERIFY(named->statusTip().isEmpty());
         QVERIFY(named->whatsThis().isEmpty());
+        const QRect place = FormDesign::ofWindow(windowName).control(controlName).geometry;
         if (qobject_cast<forms::Label *>(named) != nullptr)
-            QCOMPARE(named->pos(), place.topLeft());
+            QCOMPARE(named->pos(), place.topLeft()); // it sizes itself to its caption
         else
             QCOMPARE(named->geometry(), place);
         if (const auto *button = qobject_cast<QAbstractButton *>(named))

@@ -2,6 +2,7 @@
 // start, the shape selection with its drawing list, the tab order, the catalogue in the
 // drop-down, the commit of the two edit boxes with its error reports, and the calculation.
 
+#include "FormDesign.h"
 #include "FormsTestMain.h"
 #include "ModalAnswerer.h"
 #include "TForm1.h"
@@ -105,6 +106,16 @@ bool stackingHolds()
     return true;
 }
 
+// The family this system draws for a family the design asks for.
+QString standIn(const QString &designedFamily)
+{
+    if (designedFamily == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    if (designedFamily == QLatin1String("MS Sans Serif"))
+        return QStringLiteral("Liberation Sans");
+    return designedFamily;
+}
+
 } // namespace
 
 class CalculatorWindowTest : public QObject
@@ -186,44 +197,18 @@ private slots:
         QCOMPARE(Form1->pos(), QPoint(192, 114));
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        const struct
-        {
-            const char *name;
-            QRect geometry;
-        } fixed[] = {
-            {"Image9", {8, 72, 369, 424}},        {"Image7", {18, 280, 350, 211}},
-            {"Bevel1", {8, 72, 369, 425}},        {"Image5", {18, 280, 350, 211}},
-            {"Image6", {18, 280, 350, 211}},      {"Image1", {48, 84, 57, 58}},
-            {"Image2", {168, 84, 82, 58}},        {"Image3", {296, 84, 58, 58}},
-            {"Image10", {8, 8, 48, 48}},          {"Image11", {64, 8, 241, 33}},
-            {"ComboBox1", {112, 152, 121, 21}},   {"BitBtn1", {264, 166, 89, 43}},
-            {"Edit1", {112, 200, 65, 21}},        {"Edit2", {112, 248, 65, 21}},
-            {"RadioButton1", {29, 104, 17, 17}},  {"RadioButton3", {277, 104, 17, 17}},
-            {"RadioButton2", {141, 104, 17, 17}}, {"BitBtn2", {312, 8, 65, 57}},
-        };
-        for (const auto &[name, geometry] : fixed)
-            QVERIFY2(control<QWidget>(name)->geometry() == geometry, name);
-        const struct
-        {
-            const char *name;
-            QPoint topLeft;
-            const char *family;
-            int pixels;
-        } labels[] = {
-            {"Label1", {68, 45}, "Liberation Serif", 15},
-            {"Label6", {192, 200}, "Liberation Serif", 15},
-            {"Label7", {285, 237}, "Liberation Serif", 15},
-            {"Label8", {147, 306}, "Liberation Serif", 19},
-            {"Label10", {205, 49}, "Liberation Sans", 11},
-            {"Label2", {40, 152}, "Liberation Serif", 16},
-            {"Label3", {40, 200}, "Liberation Serif", 16},
-            {"Label4", {40, 248}, "Liberation Serif", 16},
-        };
-        for (const auto &[name, topLeft, family, pixels] : labels) {
+        const QStringList differences = differencesFromDesign(*Form1, FormDesign::calculator());
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+        // Every label in its designed font, with the stand-in this system has for the family.
+        for (const QString &name : FormDesign::calculator().namesOfClass("forms::Label")) {
+            const DesignedControl &designed = FormDesign::calculator().control(name);
             const auto *label = control<forms::Label>(name);
-            QVERIFY2(label->pos() == topLeft, name);
-            QVERIFY2(QFontInfo(label->font()).family() == QLatin1String(family), name);
-            QVERIFY2(label->font().pixelSize() == pixels, name);
+            QVERIFY2(QFontInfo(label->font()).family() == standIn(designed.text("font.family")),
+                     qPrintable(name));
+            QVERIFY2(label->font().pixelSize() == designed.property("fontPixelSize").toInt(),
+                     qPrintable(name));
+            QVERIFY2(label->font().bold() == designed.property("font.bold").toBool(),
+                     qPrintable(name));
         }
         QCOMPARE(QFontInfo(sizes()->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(sizes()->font().pixelSize(), 11);
@@ -236,6 +221,22 @@ private slots:
         QCOMPARE(picture("Image3")->accessibleName(), QString());
         QCOMPARE(edit("Edit1")->accessibleName(), QStringLiteral("Length in millimetres"));
         QCOMPARE(result()->accessibleName(), QStringLiteral("Total weight"));
+    }
+
+    // The layout as a user relies on it: nothing sticks out of the window, no input control
+    // overlaps another or a caption, and every input control lies above every drawn control.
+    void layoutRelations()
+    {
+        QVERIFY2(controlsOutsideTheWindow(*Form1).isEmpty(),
+                 qPrintable(controlsOutsideTheWindow(*Form1).join(", ")));
+        const QStringList inputs{"RadioButton1", "RadioButton2", "RadioButton3", "ComboBox1",
+                                 "Edit1",        "Edit2",        "BitBtn1",      "BitBtn2"};
+        for (const QString &label : FormDesign::calculator().namesOfClass("forms::Label")) {
+            const QStringList found = overlaps(*Form1, QStringList(inputs) << label);
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+        }
+        QVERIFY2(inputControlsBelowDrawnOnes(*Form1).isEmpty(),
+                 qPrintable(inputControlsBelowDrawnOnes(*Form1).join(", ")));
     }
 
     void shapeSelection_data()

@@ -1,5 +1,6 @@
-// The application object and the window base: error report, application title, window
-// creation and destruction, the drawing list, modal showing, font substitution.
+// The application object and the window base: a handler's error reported and the program going
+// on, application title, window creation and destruction, the drawing list, modal showing, font
+// substitution. (The error report itself: FormsErrorReportTest.)
 
 #include "FormsTestMain.h"
 #include "ModalAnswerer.h"
@@ -50,36 +51,6 @@ class FormsApplicationTest : public QObject
     Q_OBJECT
 
 private slots:
-    void reportTextAppendsAPointByCode_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Floating point overflow"
-                                << "Floating point overflow.";
-        QTest::newRow("ends in a point") << "Done."
-                                         << "Done.";
-        QTest::newRow("apostrophe (0x27) is lower") << "'abc'"
-                                                    << "'abc'";
-        QTest::newRow("space (0x20) is lower") << "abc "
-                                               << "abc ";
-        QTest::newRow("hyphen (0x2D) is lower") << "a-"
-                                                << "a-";
-        QTest::newRow("slash (0x2F) is greater") << "a/"
-                                                 << "a/.";
-        QTest::newRow("digit") << "'12' is not a valid integer value"
-                               << "'12' is not a valid integer value.";
-        QTest::newRow("non-ASCII last character")
-            << QString::fromUtf8("مقدار") << QString::fromUtf8("مقدار.");
-        QTest::newRow("empty message: nothing appended") << ""
-                                                         << "";
-    }
-    void reportTextAppendsAPointByCode()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(forms::ErrorBox::reportText(message), shown);
-    }
-
     void titleFromExecutablePath_data()
     {
         QTest::addColumn<QString>("path");
@@ -126,41 +97,6 @@ private slots:
         QVERIFY(forms::Application::dispatch([&] { ++stepsReached; }));
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(stepsReached, 2);
-    }
-
-    void veryLongReportStaysWithinTheScreen_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::newRow("32,767 characters, no space") << QString(32767, u'9');
-        QTest::newRow("32,767 characters, words") << QString("word ").repeated(6554).left(32767);
-    }
-    void veryLongReportStaysWithinTheScreen()
-    {
-        QFETCH(QString, message);
-        ModalAnswerer answerer;
-        forms::Application::reportError(message);
-        QCOMPARE(answerer.seen().size(), 1);
-        QCOMPARE(answerer.seen().front().text, message + u'.');
-        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-        const QSize box = answerer.seen().front().outerSize;
-        QVERIFY2(box.width() <= screen.width() && box.height() <= screen.height(),
-                 qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
-    }
-
-    void longReportKeepsItsButtonVisible()
-    {
-        bool buttonInside = false;
-        // Once the box is shown, in its own event loop.
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            QPushButton *ok = box->okButton();
-            buttonInside = ok->isVisible() &&
-                           box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
-            ok->click();
-        });
-        forms::Application::reportError(QString(32767, u'x'));
-        QVERIFY(buttonInside);
     }
 
     void createFormSetsTheReferenceFirstAndDestroysInReverse()

@@ -8,6 +8,7 @@
 //
 // Set TUBE_WEIGHT_SCREENSHOTS to a folder to keep the grabs of both windows as PNG files there.
 
+#include "FormDesign.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -39,61 +39,6 @@ Control *control(const QString &windowName, const QString &controlName)
     if (found == nullptr)
         qFatal("no control %s in %s", qPrintable(controlName), qPrintable(windowName));
     return found;
-}
-
-// The window's client rectangle and each control's rectangle as a window description (.ui)
-// designs them, in logical pixels.
-struct Design
-{
-    QRect client;
-    QList<std::pair<QString, QRect>> controls;
-};
-
-QRect readRect(QXmlStreamReader &xml)
-{
-    QRect rect;
-    while (xml.readNextStartElement()) {
-        const QStringView field = xml.name();
-        const int value = xml.readElementText().toInt();
-        if (field == u"x")
-            rect.moveLeft(value);
-        else if (field == u"y")
-            rect.moveTop(value);
-        else if (field == u"width")
-            rect.setWidth(value);
-        else if (field == u"height")
-            rect.setHeight(value);
-    }
-    return rect;
-}
-
-Design readDesign(const QString &uiPath)
-{
-    QFile file(uiPath);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(uiPath));
-    QXmlStreamReader xml(&file);
-    Design design;
-    QStringList widgets; // the <widget> elements open around the current element
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"widget") {
-            widgets.removeLast();
-        } else if (xml.isStartElement() && xml.name() == u"widget") {
-            widgets.append(xml.attributes().value(QLatin1String("name")).toString());
-        } else if (xml.isStartElement() && xml.name() == u"property" &&
-                   xml.attributes().value(QLatin1String("name")) == u"geometry") {
-            xml.readNextStartElement(); // <rect>
-            const QRect rect = readRect(xml);
-            if (widgets.size() == 1)
-                design.client = rect;
-            else if (widgets.size() == 2)
-                design.controls.append({widgets.last(), rect});
-        }
-    }
-    if (xml.hasError())
-        qFatal("%s: %s", qPrintable(uiPath), qPrintable(xml.errorString()));
-    return design;
 }
 
 // How much ink each device pixel of `control` holds from its caption, 0 to 255, drawn at
@@ -223,13 +168,9 @@ private slots:
     void layoutKeepsItsLogicalPixels_data()
     {
         QTest::addColumn<QString>("windowName");
-        QTest::addColumn<QString>("uiPath");
-        QTest::addColumn<QSize>("clientSize");
         QTest::addColumn<QPoint>("designedPosition");
-        QTest::newRow("calculator window")
-            << "TForm1" << TUBE_WEIGHT_CALCULATOR_UI << QSize(387, 501) << TForm1::designedPosition;
-        QTest::newRow("portfolio window")
-            << "TForm3" << TUBE_WEIGHT_PORTFOLIO_UI << QSize(590, 391) << TForm3::designedPosition;
+        QTest::newRow("calculator window") << "TForm1" << TForm1::designedPosition;
+        QTest::newRow("portfolio window") << "TForm3" << TForm3::designedPosition;
     }
 
     // Every control keeps its designed place in logical pixels (labels size themselves to their
@@ -237,24 +178,15 @@ private slots:
     void layoutKeepsItsLogicalPixels()
     {
         QFETCH(QString, windowName);
-        QFETCH(QString, uiPath);
-        QFETCH(QSize, clientSize);
         QFETCH(QPoint, designedPosition);
         forms::Form *form = window(windowName);
-        const Design design = readDesign(uiPath);
+        const FormDesign &design = FormDesign::ofWindow(windowName);
+        const QSize clientSize = design.window.geometry.size();
 
-        QCOMPARE(design.client.size(), clientSize);
         QCOMPARE(form->size(), clientSize);
         QCOMPARE(form->pos(), designedPosition);
-        QCOMPARE(design.controls.size(),
-                 form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size());
-        for (const auto &[name, designed] : design.controls) {
-            const QWidget *placed = control(windowName, name);
-            if (qobject_cast<const forms::Label *>(placed) != nullptr)
-                QVERIFY2(placed->pos() == designed.topLeft(), qPrintable(name));
-            else
-                QVERIFY2(placed->geometry() == designed, qPrintable(name));
-        }
+        const QStringList differences = differencesFromDesign(*form, design);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
 
         const QPixmap shot = form->grab();
         QCOMPARE(shot.devicePixelRatio(), qreal(ratio));

@@ -5,7 +5,7 @@
 // measured by bench/error_report_bench.)
 
 #include "HostileTexts.h"
-#include "ReportWatcher.h"
+#include "ModalAnswerer.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "WindowControls.h"
@@ -117,11 +117,11 @@ private slots:
         const QString shown = text.left(32767); // the box holds no more
         QCOMPARE(input->text(), shown);
 
-        ReportWatcher watcher;
+        ModalAnswerer watcher;
         QTest::keyClick(input, Qt::Key_Tab); // the focus leaves the box: its text is committed
 
-        QCOMPARE(watcher.reports().size(), 1);
-        const ReportWatcher::Report &report = watcher.reports().front();
+        QCOMPARE(watcher.seen().size(), 1);
+        const ModalAnswerer::SeenBox &report = watcher.seen().front();
         const QString expected = QLatin1Char('\'') + withUnpairedSurrogatesAsQuestionMarks(shown) +
                                  (box == QLatin1String("Edit1")
                                       ? QStringLiteral("' is not a valid floating point value.")
@@ -181,12 +181,12 @@ private slots:
         QCOMPARE(text.size(), 32767);
         commit("Edit1", QStringLiteral("1000"));
         commit("Edit2", QStringLiteral("3"));
-        ReportWatcher watcher;
+        ModalAnswerer watcher;
         forms::EditBox *input = edit(box);
         enterText(input, input, text, Entry::Paste);
         QCOMPARE(input->text(), text);
         QTest::keyClick(input, Qt::Key_Tab);
-        QCOMPARE(watcher.reports().size(), 0);
+        QCOMPARE(watcher.seen().size(), 0);
         QVERIFY(sameValue(Form1->calculation().lengthMm, length));
         QCOMPARE(Form1->calculation().quantity, quantity);
     }
@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, entry);
         const long double massBefore = Form1->calculation().massPerMetre;
         QSignalSpy userChanges(sizes(), &forms::ComboBox::changed);
-        ReportWatcher watcher;
+        ModalAnswerer watcher;
 
         enterText(sizes(), sizes()->lineEdit(), text, static_cast<Entry>(entry));
         QCOMPARE(sizes()->currentText(), text.left(32767));
@@ -216,7 +216,7 @@ private slots:
         // setting the text is the program's and raises nothing.
         QCOMPARE(userChanges.count(), static_cast<Entry>(entry) == Entry::Paste ? 1 : 0);
         QVERIFY(sameValue(Form1->calculation().massPerMetre, massBefore));
-        QCOMPARE(watcher.reports().size(), 0);
+        QCOMPARE(watcher.seen().size(), 0);
 
         // The drop-down still works: an arrow key selects a size, which sets its mass. (The
         // square family is selected, as at start.)

@@ -195,7 +195,7 @@ QString Monkey::summary() const
         .arg(m_actionsRun)
         .arg(m_seed)
         .arg(counts.join(QStringLiteral(", ")))
-        .arg(m_reports.reports().size());
+        .arg(m_reports.seen().size());
 }
 
 void Monkey::begin(const QString &kind, const QString &action)
@@ -294,7 +294,7 @@ bool Monkey::checkInvariants()
         return false;
 
     // Every expected error report, and no other, in order.
-    const QList<ReportWatcher::Report> &seen = m_reports.reports();
+    const QList<ModalAnswerer::SeenBox> &seen = m_reports.seen();
     const QStringList &expectedReports = m_expected.reports();
     if (!expect(seen.size() == expectedReports.size(),
                 QStringLiteral("%1 error reports, expected %2")
@@ -302,7 +302,7 @@ bool Monkey::checkInvariants()
                     .arg(expectedReports.size())))
         return false;
     for (; m_reportsChecked < seen.size(); ++m_reportsChecked) {
-        const ReportWatcher::Report &report = seen.at(m_reportsChecked);
+        const ModalAnswerer::SeenBox &report = seen.at(m_reportsChecked);
         const QString &expected = expectedReports.at(m_reportsChecked);
         if (!expect(report.text == expected && showsItsTextLiterally(report) &&
                         report.title == forms::Application::title() && report.stopIcon,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ExpectedState.h"
+#include "ModalAnswerer.h"
 #include "MonkeyRandom.h"
-#include "ReportWatcher.h"
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -22,8 +22,8 @@ class QWidget;
 // "Calc.", and "KORVEL", whose modal portfolio window gets its own actions (thumbnails, next,
 // previous, Space on a focused button) from inside its modal loop before it is closed again.
 // After every action it checks the invariants against ExpectedState. Error reports are answered
-// by a ReportWatcher (a ModalAnswerer would also close the modal portfolio window) and compared
-// with the reports the model expects.
+// by a ModalAnswerer that leaves other modal widgets alone (the modal portfolio window) and
+// compared with the reports the model expects.
 class Monkey
 {
 public:
@@ -88,7 +88,7 @@ private:
     int m_actionsRun = 0;
     MonkeyRandom m_random;
     ExpectedState m_expected;
-    ReportWatcher m_reports;
+    ModalAnswerer m_reports{ModalAnswerer::OtherModalWidgets::Leave};
     qsizetype m_reportsChecked = 0;
     QTimer m_sessionStarter;
     QElapsedTimer m_sinceArrowClick; // since the last click on the drop-down's arrow

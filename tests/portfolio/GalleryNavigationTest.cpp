@@ -1,6 +1,7 @@
 // The gallery navigation of the portfolio window, driven through its controls: thumbnail clicks,
 // the next and previous buttons, and the runs of Edit1Change that the index text triggers.
 
+#include "FormDesign.h"
 #include "FormsTestMain.h"
 #include "PortfolioEntries.h"
 #include "TForm3.h"
@@ -106,7 +107,7 @@ private:
 
     // Entry k is current: its index, its enlarged, visible thumbnail on top of the drawing list
     // and its titles in the current title and subtitle. Every other thumbnail is either in its
-    // grid place at 49 x 41 or enlarged.
+    // designed grid place or enlarged.
     void verifyCurrentEntry(int k)
     {
         QCOMPARE(index()->text(), QString::number(k));
@@ -119,11 +120,13 @@ private:
                  QString::fromUtf16(expectedEntry(k).subtitle));
         for (int other = 1; other <= TForm3::entryCount; ++other) {
             const QRect bounds = thumbnailOf(*m_window, other)->geometry();
-            QVERIFY2(bounds == TForm3::viewingArea ||
-                         bounds == QRect(expectedEntry(other).gridPlace, QSize(49, 41)),
-                     qPrintable(QStringLiteral("entry %1's thumbnail is neither in its place nor "
-                                               "enlarged")
-                                    .arg(other)));
+            QVERIFY2(
+                bounds == TForm3::viewingArea ||
+                    bounds ==
+                        FormDesign::portfolio().control(expectedEntry(other).thumbnail).geometry,
+                qPrintable(QStringLiteral("entry %1's thumbnail is neither in its place nor "
+                                          "enlarged")
+                               .arg(other)));
         }
         // Input controls stay above every drawn control.
         const QObjectList stack = m_window->children();

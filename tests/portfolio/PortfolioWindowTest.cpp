@@ -3,6 +3,7 @@
 // state across openings, and resizing.
 
 #include "BrightBounds.h"
+#include "FormDesign.h"
 #include "FormsTestMain.h"
 #include "PortfolioEntries.h"
 #include "TForm3.h"
@@ -90,7 +91,12 @@ bool showsWholeCaption(forms::Label &label)
 
 QRect gridPlaceOf(int k)
 {
-    return {expectedEntry(k).gridPlace, QSize(49, 41)};
+    return FormDesign::portfolio().control(expectedEntry(k).thumbnail).geometry;
+}
+
+QRect designedGeometry(const QString &name)
+{
+    return FormDesign::portfolio().control(name).geometry;
 }
 
 // Runs `whileOpen` once the window is shown modally, then closes it with its close command,
@@ -195,7 +201,7 @@ private slots:
         QCOMPARE(index->text(), QStringLiteral("0"));
         QVERIFY(!index->isVisible());
         QVERIFY(index->isReadOnly());
-        QCOMPARE(index->geometry(), QRect(16, 336, 33, 21));
+        QCOMPARE(index->geometry(), designedGeometry("Edit1"));
         QCOMPARE(currentTitle(*m_window)->caption(), QString::fromUtf16(expectedEntry(1).title));
         QCOMPARE(currentSubtitle(*m_window)->caption(),
                  QString::fromUtf16(expectedEntry(1).subtitle));
@@ -247,59 +253,67 @@ private slots:
         QVERIFY(showsWholeCaption(*currentSubtitle(*m_window)));
     }
 
+    // Every label as designed: its place, its font (with the stand-in this system registers for
+    // a missing family), its direction; white on the background; its whole caption shown.
     void labels_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QPoint>("place");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("rightToLeft");
-
-        QTest::newRow("TntLabel1")
-            << "TntLabel1" << QPoint(460, 12) << "Titr" << 16 << true << false;
-        QTest::newRow("TntLabel3")
-            << "TntLabel3" << QPoint(463, 48) << "Tahoma" << 11 << true << false;
-        const QPoint titlePlaces[] = {{64, 8},  {62, 64},  {72, 120},  {80, 176},  {80, 232},
-                                      {264, 8}, {264, 64}, {272, 120}, {272, 184}, {272, 232}};
-        const QPoint subtitlePlaces[] = {{64, 31},  {62, 89},  {72, 144},  {80, 198},  {80, 256},
-                                         {264, 32}, {264, 88}, {272, 140}, {272, 204}, {272, 256}};
-        for (int k = 1; k <= TForm3::entryCount; ++k) {
-            const ExpectedEntry &entry = expectedEntry(k);
-            const auto at = static_cast<std::size_t>(k - 1);
-            QTest::newRow(entry.titleLabel)
-                << entry.titleLabel << titlePlaces[at] << "Titr" << 11 << true << (k == 2);
-            QTest::newRow(entry.subtitleLabel)
-                << entry.subtitleLabel << subtitlePlaces[at] << "Tahoma" << 11 << true << (k == 2);
-        }
-        QTest::newRow("Label1") << "Label1" << QPoint(68, 324) << "MS Sans Serif" << 11 << false
-                                << false;
-        QTest::newRow("Label2") << "Label2" << QPoint(442, 301) << "MS Sans Serif" << 11 << false
-                                << false;
-        QTest::newRow("Label3") << "Label3" << QPoint(510, 323) << "MS Sans Serif" << 11 << false
-                                << false;
+        for (const QString &name : FormDesign::portfolio().namesOfClass("forms::Label"))
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void labels()
     {
         QFETCH(QString, label);
-        QFETCH(QPoint, place);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QFETCH(bool, bold);
-        QFETCH(bool, rightToLeft);
+        const DesignedControl &designed = FormDesign::portfolio().control(label);
 
         auto *shown = control<forms::Label>(qPrintable(label));
-        QCOMPARE(shown->pos(), place);
-        QCOMPARE(shown->font().family().toLower(), familyShownFor(family).toLower());
-        QCOMPARE(shown->font().pixelSize(), pixels);
-        QCOMPARE(shown->font().bold(), bold);
-        QCOMPARE(shown->rightToLeft(), rightToLeft);
+        QCOMPARE(shown->pos(), designed.geometry.topLeft());
+        QCOMPARE(shown->font().family().toLower(),
+                 familyShownFor(designed.text("font.family")).toLower());
+        QCOMPARE(shown->font().pixelSize(), designed.property("fontPixelSize").toInt());
+        QCOMPARE(shown->font().bold(), designed.property("font.bold").toBool());
+        QCOMPARE(shown->rightToLeft(), designed.property("rightToLeft").toBool());
         QVERIFY(shown->transparent());
         QCOMPARE(shown->fontColor(), QColor(Qt::white));
         QVERIFY(!shown->caption().isEmpty());
         // Nothing of the caption is cut off: descenders (reh, waw, yeh) included.
         QVERIFY2(showsWholeCaption(*shown), qPrintable(label));
+    }
+
+    // The families the captions are written in: Titr for the Persian titles, Tahoma for the
+    // English subtitles, both bold, only entry 2 right to left; the contact lines plain.
+    void captionFonts_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("current title") << "TntLabel1"
+                                       << "Titr" << true << false;
+        QTest::newRow("current subtitle") << "TntLabel3"
+                                          << "Tahoma" << true << false;
+        for (int k = 1; k <= TForm3::entryCount; ++k) {
+            const ExpectedEntry &entry = expectedEntry(k);
+            QTest::addRow("entry %d title", k) << entry.titleLabel << "Titr" << true << (k == 2);
+            QTest::addRow("entry %d subtitle", k)
+                << entry.subtitleLabel << "Tahoma" << true << (k == 2);
+        }
+        for (const char *contact : {"Label1", "Label2", "Label3"})
+            QTest::addRow("contact line %s", contact)
+                << contact << "MS Sans Serif" << false << false;
+    }
+
+    void captionFonts()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(bool, rightToLeft);
+        const auto *shown = control<forms::Label>(qPrintable(label));
+        QCOMPARE(shown->font().family().toLower(), familyShownFor(family).toLower());
+        QCOMPARE(shown->font().bold(), bold);
+        QCOMPARE(shown->rightToLeft(), rightToLeft);
     }
 
     // The texts left to this window: a Latin address line, a Persian credit line, a Latin role.
@@ -341,31 +355,45 @@ private slots:
                                  "BitBtn2", "Label1", "Label2", "Label3", "Image12"}) {
             const QRect bounds = control<QWidget>(name)->geometry();
             QVERIFY2(!bounds.intersects(TForm3::viewingArea), name);
-            QVERIFY2(m_window->rect().contains(bounds), name);
         }
+        QVERIFY2(controlsOutsideTheWindow(*m_window).isEmpty(),
+                 qPrintable(controlsOutsideTheWindow(*m_window).join(", ")));
+        const QStringList inputsOverlapping = overlaps(*m_window, {"BitBtn1", "BitBtn2", "Edit1"});
+        QVERIFY2(inputsOverlapping.isEmpty(), qPrintable(inputsOverlapping.join(", ")));
+        QVERIFY2(inputControlsBelowDrawnOnes(*m_window).isEmpty(),
+                 qPrintable(inputControlsBelowDrawnOnes(*m_window).join(", ")));
+    }
+
+    // Every control of the description is there, of its designed kind, in its designed place.
+    void followsItsDesign()
+    {
+        QCOMPARE(m_window->size(), FormDesign::portfolio().window.geometry.size());
+        const QStringList differences = differencesFromDesign(*m_window, FormDesign::portfolio());
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
     }
 
     void fixedControls()
     {
         const auto *background = control<forms::PictureBox>("Image2");
-        QCOMPARE(background->geometry(), QRect(0, 0, 590, 391));
+        QCOMPARE(background->geometry(), m_window->rect()); // the whole client area
+        QCOMPARE(background->geometry(), designedGeometry("Image2"));
         QCOMPARE(background->pictureFile(), QStringLiteral(":/portfolio/background.jpg"));
         QVERIFY(!background->stretch());
 
         const auto *banner = control<forms::PictureBox>("Image12");
-        QCOMPARE(banner->geometry(), QRect(61, 342, 509, 46));
+        QCOMPARE(banner->geometry(), designedGeometry("Image12"));
         QCOMPARE(banner->picture().size(), QSize(509, 50)); // its bottom 4 rows are cut
         QVERIFY(!banner->stretch());
         QVERIFY(banner->transparent());
 
         const auto *industries = control<forms::PictureBox>("Image13");
-        QCOMPARE(industries->geometry(), QRect(472, 88, 112, 182));
+        QCOMPARE(industries->geometry(), designedGeometry("Image13"));
         QCOMPARE(industries->picture().size(), QSize(112, 182));
         QVERIFY(!industries->stretch());
         QVERIFY(industries->transparent());
 
         const auto *bevel = control<forms::Bevel>("Bevel1");
-        QCOMPARE(bevel->geometry(), QRect(454, 78, 114, 7));
+        QCOMPARE(bevel->geometry(), designedGeometry("Bevel1"));
         QCOMPARE(bevel->shape(), forms::Bevel::TopLine);
         QCOMPARE(bevel->bevelStyle(), forms::Bevel::Raised);
     }
@@ -373,12 +401,12 @@ private slots:
     void buttons_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QString>("glyph");
         QTest::addColumn<QString>("accessibleName");
-        QTest::newRow("next") << "BitBtn1" << QRect(442, 99, 41, 49) << ":/portfolio/arrow-up.bmp"
+        QTest::newRow("next") << "BitBtn1"
+                              << ":/portfolio/arrow-up.bmp"
                               << "Next entry";
-        QTest::newRow("previous") << "BitBtn2" << QRect(442, 158, 41, 49)
+        QTest::newRow("previous") << "BitBtn2"
                                   << ":/portfolio/arrow-down.bmp"
                                   << "Previous entry";
     }
@@ -386,11 +414,10 @@ private slots:
     void buttons()
     {
         QFETCH(QString, button);
-        QFETCH(QRect, bounds);
         QFETCH(QString, glyph);
         QFETCH(QString, accessibleName);
         const auto *shown = control<forms::PictureButton>(qPrintable(button));
-        QCOMPARE(shown->geometry(), bounds);
+        QCOMPARE(shown->geometry(), designedGeometry(button));
         QCOMPARE(shown->text(), QStringLiteral(" "));
         QCOMPARE(shown->glyphFile(), glyph);
         QCOMPARE(shown->glyph().size(), QSize(38, 39));

@@ -6,27 +6,36 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 namespace forms {
 class ErrorBox;
 }
 
-// Watches the error reports shown while it lives, as a user sees them: what each one shows and
-// where, once it has painted; then answers it with its OK button. A box that has not painted
-// after thirty seconds is answered all the same (painted stays false), so that a test fails
-// instead of hanging.
-class ReportWatcher : public QObject
+// Answers the error reports (forms::ErrorBox) shown while it lives, the way a user does: once a
+// report has painted, it records what the report shows and where, then presses its OK button. A
+// report that has not painted after thirty seconds is answered all the same (painted stays
+// false), so that a test fails instead of hanging. Any other modal widget is closed, unless the
+// answerer is told to leave them (a modal window the test drives itself).
+class ModalAnswerer : public QObject
 {
     Q_OBJECT
 
 public:
-    struct Report
+    enum class OtherModalWidgets
+    {
+        Close,
+        Leave
+    };
+
+    struct SeenBox
     {
         QString title;
         QString text; // ErrorBox::text(): the whole text of the report
         // The text as the view that shows it holds it, with its paragraphs joined by "\n".
         QString shownText;
+        QStringList buttonTexts; // the texts of the box's buttons
         bool scrolls = false;    // the text is taller than the box and scrolls
         bool stopIcon = false;   // the style's stop (critical) icon is shown
         bool painted = false;    // the box painted before it was answered
@@ -38,23 +47,27 @@ public:
         bool okButtonVisibleAndFocused = false; // inside the box, with the focus
     };
 
-    explicit ReportWatcher(QObject *parent = nullptr);
-    ~ReportWatcher() override;
+    explicit ModalAnswerer(OtherModalWidgets others = OtherModalWidgets::Close,
+                           QObject *parent = nullptr);
+    ~ModalAnswerer() override;
 
-    const QList<Report> &reports() const { return m_reports; }
+    const QList<SeenBox> &seen() const { return m_seen; }
+
+    // True when `box` shows its style's stop (critical) icon.
+    static bool showsStopIcon(const forms::ErrorBox &box);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void answerUnpaintedBox();
+    void lookAtTheModalWidget();
     void inspectAndAnswer(forms::ErrorBox *box, bool painted);
 
+    OtherModalWidgets m_others;
     QTimer m_safety;
-    QPointer<forms::ErrorBox>
-        m_seenBox; // the box whose first paint (or first sighting) is recorded
+    QPointer<forms::ErrorBox> m_seenBox; // the box whose first paint (or sighting) is recorded
     QElapsedTimer m_seenFor;
-    QList<Report> m_reports;
+    QList<SeenBox> m_seen;
 };
 
 // `text` as a plain-text view shows it: each line break ("\n", "\r\n", "\r", U+2029) as "\n".
@@ -63,7 +76,7 @@ QString withLineBreaksAsNewlines(const QString &text);
 // True when the report shows its whole text literally: every character in order, its line
 // breaks as line breaks, and no more than these breaks but where a paragraph longer than the
 // view takes whole (4,096 characters) is shown in pieces.
-bool showsItsTextLiterally(const ReportWatcher::Report &report);
+bool showsItsTextLiterally(const ModalAnswerer::SeenBox &report);
 
 // "box X,Y WxH": where the report's window, frame included, lay.
-QString describeOuterGeometry(const ReportWatcher::Report &report);
+QString describeOuterGeometry(const ModalAnswerer::SeenBox &report);

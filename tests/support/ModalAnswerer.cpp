@@ -1,14 +1,15 @@
-#include "ReportWatcher.h"
-
 #include "ModalAnswerer.h"
+
 #include "forms/ErrorBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ QString withLineBreaksAsNewlines(const QString &text)
     return result;
 }
 
-bool showsItsTextLiterally(const ReportWatcher::Report &report)
+bool showsItsTextLiterally(const ModalAnswerer::SeenBox &report)
 {
     constexpr qsizetype longestPiece = 4096;
     const QString expected = withLineBreaksAsNewlines(report.text);
@@ -67,7 +68,7 @@ bool showsItsTextLiterally(const ReportWatcher::Report &report)
     return piecesFit && QString(report.shownText).remove(u'\n') == QString(expected).remove(u'\n');
 }
 
-QString describeOuterGeometry(const ReportWatcher::Report &report)
+QString describeOuterGeometry(const ModalAnswerer::SeenBox &report)
 {
     const QRect &outer = report.outerGeometry;
     return QStringLiteral("box %1,%2 %3x%4")
@@ -77,19 +78,32 @@ QString describeOuterGeometry(const ReportWatcher::Report &report)
         .arg(outer.height());
 }
 
-ReportWatcher::ReportWatcher(QObject *parent) : QObject(parent)
+ModalAnswerer::ModalAnswerer(OtherModalWidgets others, QObject *parent)
+    : QObject(parent), m_others(others)
 {
     QCoreApplication::instance()->installEventFilter(this);
-    connect(&m_safety, &QTimer::timeout, this, &ReportWatcher::answerUnpaintedBox);
+    connect(&m_safety, &QTimer::timeout, this, &ModalAnswerer::lookAtTheModalWidget);
     m_safety.start(50);
 }
 
-ReportWatcher::~ReportWatcher()
+ModalAnswerer::~ModalAnswerer()
 {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool ReportWatcher::eventFilter(QObject *watched, QEvent *event)
+bool ModalAnswerer::showsStopIcon(const forms::ErrorBox &box)
+{
+    const QPixmap shown = box.iconLabel()->pixmap();
+    if (shown.isNull())
+        return false;
+    const QPixmap stop =
+        box.style()
+            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+    return shown.toImage() == stop.toImage();
+}
+
+bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Paint || !watched->isWidgetType())
         return false;
@@ -102,10 +116,20 @@ bool ReportWatcher::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void ReportWatcher::answerUnpaintedBox()
+void ModalAnswerer::lookAtTheModalWidget()
 {
-    auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box == m_seenBox) {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        m_seenFor.invalidate();
+        return;
+    }
+    auto *box = qobject_cast<forms::ErrorBox *>(modal);
+    if (box == nullptr) {
+        if (m_others == OtherModalWidgets::Close)
+            modal->close();
+        return;
+    }
+    if (box == m_seenBox) {
         m_seenFor.invalidate();
         return;
     }
@@ -118,15 +142,17 @@ void ReportWatcher::answerUnpaintedBox()
     inspectAndAnswer(box, false);
 }
 
-void ReportWatcher::inspectAndAnswer(forms::ErrorBox *box, bool painted)
+void ModalAnswerer::inspectAndAnswer(forms::ErrorBox *box, bool painted)
 {
-    Report report;
+    SeenBox report;
     report.title = box->windowTitle();
     report.text = box->text();
+    for (const QAbstractButton *button : box->findChildren<QAbstractButton *>())
+        report.buttonTexts.append(button->text());
     report.shownText = box->textView()->document()->toRawText();
     report.shownText.replace(QChar::ParagraphSeparator, u'\n');
     report.scrolls = box->scrolls();
-    report.stopIcon = ModalAnswerer::showsStopIcon(*box);
+    report.stopIcon = showsStopIcon(*box);
     report.painted = painted;
     report.outerGeometry = box->frameGeometry();
     if (const QScreen *screen = box->screen())
@@ -145,6 +171,6 @@ void ReportWatcher::inspectAndAnswer(forms::ErrorBox *box, bool painted)
     report.okButtonVisibleAndFocused =
         okFocused && ok->isVisible() &&
         box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
-    m_reports.append(report);
+    m_seen.append(report);
     ok->click();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-// Independent references for the numeric tests: glibc's own conversions, always in the "C"
-// locale (QCoreApplication adopts the environment's locale, whose decimal point may differ),
-// and exact decimal strings of values halfway between two neighbouring 80-bit numbers.
+// The one independent reference of the numeric tests and the fuzz targets: glibc's own decimal
+// conversions of long double, always in the "C" locale (QCoreApplication adopts the environment's
+// locale, whose decimal point may differ). glibc reads and prints decimals exactly (correctly
+// rounded, ties to even in the default rounding mode). Also exact decimal strings of values
+// halfway between two neighbouring 80-bit numbers. Plain C++ and glibc, header only.
 
 #include <locale.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,13 +24,19 @@ inline locale_t cLocale()
     return locale;
 }
 
-// strtold of `text` in the C locale. `consumedAll` tells whether the whole text was read.
-inline long double parse(const std::string &text, bool *consumedAll = nullptr)
+// strtold of `text` in the C locale. `consumedAll` tells whether the whole text was read;
+// `overflow` whether strtold reported a value beyond the long double range (it then returns an
+// infinity).
+inline long double parse(const std::string &text, bool *consumedAll = nullptr,
+                         bool *overflow = nullptr)
 {
     char *end = nullptr;
+    errno = 0;
     const long double value = strtold_l(text.c_str(), &end, cLocale());
     if (consumedAll != nullptr)
         *consumedAll = end == text.c_str() + text.size();
+    if (overflow != nullptr)
+        *overflow = errno == ERANGE && std::isinf(value);
     return value;
 }
 
@@ -39,6 +49,12 @@ inline std::string print(const char *format, int precision, long double value)
     std::snprintf(text.data(), text.size() + 1, format, precision, value);
     uselocale(previous);
     return text;
+}
+
+// `value` in scientific notation with `fractionDigits` + 1 significant digits, e.g. "1.23e+04".
+inline std::string scientific(long double value, int fractionDigits)
+{
+    return print("%.*Le", fractionDigits, value);
 }
 
 // The exact value of `value` in fixed notation with `fractionDigits` decimals (exact when the

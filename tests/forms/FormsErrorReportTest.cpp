@@ -1,10 +1,10 @@
-// The error report with hostile messages, on the forms layer alone (offscreen): a message with
-// NUL characters is read whole through a registered reader; a message of any length fits on the
-// screen, wraps (also inside a word wider than the box) and is shown literally. (How fast it
-// appears is measured by bench/error_report_bench.)
+// The error report (forms::ErrorBox) with any message, on the forms layer alone (offscreen): the
+// point appended to a message, a message with NUL characters read whole through a registered
+// reader; a message of any length fits on the screen, wraps (also inside a word wider than the
+// box) and is shown literally. (How fast it appears is measured by bench/error_report_bench.)
 
 #include "FormsTestMain.h"
-#include "ReportWatcher.h"
+#include "ModalAnswerer.h"
 #include "forms/Application.h"
 #include "forms/ErrorBox.h"
 
@@ -88,6 +88,36 @@ class ErrorReportTest : public QObject
     Q_OBJECT
 
 private slots:
+    void reportTextAppendsAPointByCode_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("ends in a point") << "Done."
+                                         << "Done.";
+        QTest::newRow("apostrophe (0x27) is lower") << "'abc'"
+                                                    << "'abc'";
+        QTest::newRow("space (0x20) is lower") << "abc "
+                                               << "abc ";
+        QTest::newRow("hyphen (0x2D) is lower") << "a-"
+                                                << "a-";
+        QTest::newRow("slash (0x2F) is greater") << "a/"
+                                                 << "a/.";
+        QTest::newRow("digit") << "'12' is not a valid integer value"
+                               << "'12' is not a valid integer value.";
+        QTest::newRow("non-ASCII last character")
+            << QString::fromUtf8("مقدار") << QString::fromUtf8("مقدار.");
+        QTest::newRow("empty message: nothing appended") << ""
+                                                         << "";
+    }
+    void reportTextAppendsAPointByCode()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(forms::ErrorBox::reportText(message), shown);
+    }
+
     // The one reader: its message for the errors it knows (derived types included), what() for
     // the others and when it fails; setting a reader replaces the one before.
     void errorMessageFollowsTheReader()
@@ -118,14 +148,14 @@ private slots:
     void dispatchReportsTheWholeMessage()
     {
         forms::Application::instance()->setErrorMessageReader(readWholeMessages);
-        ReportWatcher watcher;
+        ModalAnswerer watcher;
         const bool succeeded = forms::Application::dispatch(
             [] { throw WholeMessageError("'1\0002' is not a valid integer value"s); });
         QVERIFY(!succeeded);
-        QCOMPARE(watcher.reports().size(), 1);
-        QCOMPARE(watcher.reports().front().text, withNul("'1", "2' is not a valid integer value."));
-        QCOMPARE(watcher.reports().front().shownText, watcher.reports().front().text);
-        QVERIFY(watcher.reports().front().stopIcon);
+        QCOMPARE(watcher.seen().size(), 1);
+        QCOMPARE(watcher.seen().front().text, withNul("'1", "2' is not a valid integer value."));
+        QCOMPARE(watcher.seen().front().shownText, watcher.seen().front().text);
+        QVERIFY(watcher.seen().front().stopIcon);
     }
 
     void reportFitsAndWraps_data()
@@ -162,10 +192,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, leastLines);
         QFETCH(bool, scrolls);
-        ReportWatcher watcher;
+        ModalAnswerer watcher;
         forms::Application::reportError(message);
-        QCOMPARE(watcher.reports().size(), 1);
-        const ReportWatcher::Report &report = watcher.reports().front();
+        QCOMPARE(watcher.seen().size(), 1);
+        const ModalAnswerer::SeenBox &report = watcher.seen().front();
         QVERIFY(report.painted);
         QCOMPARE(report.text, forms::ErrorBox::reportText(message));
         QVERIFY(showsItsTextLiterally(report));
@@ -220,4 +250,4 @@ private slots:
 };
 
 FORMS_TEST_MAIN(ErrorReportTest)
-#include "ErrorReportTest.moc"
+#include "FormsErrorReportTest.moc"

@@ -29,6 +29,7 @@
 //
 // Exit status: 0 when every launch worked (whether or not the goal is met), 1 otherwise.
 
+#include "BenchHelpers.h"
 #include "ChildProcess.h"
 #include "OpeningProbe.h"
 #include "Startup.h"
@@ -105,22 +106,15 @@ int runOpeningLaunch(bool traced, bool bridgeOff, int &argc, char **argv)
     return status;
 }
 
-std::optional<std::string> valueOf(std::string_view argument, std::string_view option)
-{
-    if (argument.substr(0, option.size()) != option)
-        return std::nullopt;
-    return std::string(argument.substr(option.size()));
-}
-
 bool parseOptions(int argc, char **argv, Options &options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (const auto launches = valueOf(argument, "--launches=")) {
+        if (const auto launches = bench::valueOf(argument, "--launches=")) {
             options.launches = std::atoi(launches->c_str());
             if (options.launches < 1)
                 return false;
-        } else if (const auto settle = valueOf(argument, "--settle-ms=")) {
+        } else if (const auto settle = bench::valueOf(argument, "--settle-ms=")) {
             options.settleMs = std::atoi(settle->c_str());
             if (options.settleMs < 0)
                 return false;
@@ -128,9 +122,9 @@ bool parseOptions(int argc, char **argv, Options &options)
             options.alsoWithoutBridge = true;
         } else if (argument == "--session-bus") {
             options.sessionBus = true;
-        } else if (const auto trace = valueOf(argument, "--trace=")) {
+        } else if (const auto trace = bench::valueOf(argument, "--trace=")) {
             options.traceDirectory = *trace;
-        } else if (const auto compared = valueOf(argument, "--compare=")) {
+        } else if (const auto compared = bench::valueOf(argument, "--compare=")) {
             const std::size_t equals = compared->find('=');
             if (equals == std::string::npos)
                 return false;
@@ -149,14 +143,6 @@ void sleepMilliseconds(int milliseconds)
     timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
     while (nanosleep(&pause, &pause) != 0) {
     }
-}
-
-std::string fileText(const std::filesystem::path &path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // A left click at (x, y) through the X server: the pointer moves there first and rests a moment,
@@ -208,8 +194,8 @@ std::optional<Sample> launchOnce(const Subject &subject, const Options &options,
     int y = 0;
     if (!child.readLine(line, lineTimeoutMs) ||
         std::sscanf(line.c_str(), "ready %d %d", &x, &y) != 2) {
-        error =
-            subject.label + ": no calculator window; its standard error:\n" + fileText(errorFile);
+        error = subject.label + ": no calculator window; its standard error:\n" +
+                bench::fileText(errorFile);
         return std::nullopt;
     }
     sleepMilliseconds(options.settleMs);
@@ -233,23 +219,13 @@ std::optional<Sample> launchOnce(const Subject &subject, const Options &options,
     const int status = child.finish(rest);
     if (!sample || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = subject.label + ": the launch failed (status " + std::to_string(status) +
-                "); its standard error:\n" + fileText(errorFile);
+                "); its standard error:\n" + bench::fileText(errorFile);
         return std::nullopt;
     }
     return sample;
 }
 
 // The q-quantile (0 to 1) of `values`, interpolating between neighbours.
-double quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double position = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(position);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    const double fraction = position - static_cast<double>(below);
-    return values[below] + (values[above] - values[below]) * fraction;
-}
-
 void printRow(const std::string &label, const std::vector<Sample> &samples)
 {
     std::vector<double> release;
@@ -270,10 +246,11 @@ void printRow(const std::string &label, const std::vector<Sample> &samples)
     const auto slow =
         std::count_if(release.begin(), release.end(), [](double ms) { return ms > goalMs; });
     std::printf("%-22s %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %6.1f %4td/%zu\n",
-                label.c_str(), quantile(release, 0.5), quantile(release, 0.9),
-                *std::max_element(release.begin(), release.end()), quantile(press, 0.5),
-                quantile(press, 0.9), quantile(cpu, 0.5), quantile(mainCpu, 0.5),
-                quantile(mainQueue, 0.5), quantile(mainBlocked, 0.5), slow, release.size());
+                label.c_str(), bench::quantile(release, 0.5), bench::quantile(release, 0.9),
+                *std::max_element(release.begin(), release.end()), bench::quantile(press, 0.5),
+                bench::quantile(press, 0.9), bench::quantile(cpu, 0.5),
+                bench::quantile(mainCpu, 0.5), bench::quantile(mainQueue, 0.5),
+                bench::quantile(mainBlocked, 0.5), slow, release.size());
     std::vector<Sample> sorted = samples;
     std::sort(sorted.begin(), sorted.end(),
               [](const Sample &a, const Sample &b) { return a.fromReleaseMs < b.fromReleaseMs; });
@@ -290,17 +267,12 @@ void printRow(const std::string &label, const std::vector<Sample> &samples)
     std::printf("\n");
 }
 
-std::string thisExecutable()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").string();
-}
-
 int runBenchmark(const Options &options)
 {
-    std::vector<Subject> subjects{{"program", thisExecutable(), {}}};
+    std::vector<Subject> subjects{{"program", bench::thisExecutable(), {}}};
     if (options.alsoWithoutBridge)
         subjects.push_back(
-            {"program, bridge off", thisExecutable(), {std::string(noBridgeOption)}});
+            {"program, bridge off", bench::thisExecutable(), {std::string(noBridgeOption)}});
     subjects.insert(subjects.end(), options.compared.begin(), options.compared.end());
 
     std::string error;
@@ -370,7 +342,7 @@ int runBenchmark(const Options &options)
             std::vector<double> release;
             for (const Sample &sample : samples[at])
                 release.push_back(sample.fromReleaseMs);
-            goalMet = quantile(release, 0.9) <= goalMs;
+            goalMet = bench::quantile(release, 0.9) <= goalMs;
         }
     }
     std::printf("\nGoal: p90 at most %.0f ms from the click. %s\n", goalMs,

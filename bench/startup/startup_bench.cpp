@@ -24,6 +24,7 @@
 //
 // Exit status: 0 when every launch worked (whether or not the goal is met), 1 otherwise.
 
+#include "BenchHelpers.h"
 #include "ChildProcess.h"
 #include "FirstFrameProbe.h"
 #include "LaunchChild.h"
@@ -77,13 +78,6 @@ struct Options
     std::vector<Subject> compared;
 };
 
-std::optional<std::string> valueOf(std::string_view argument, std::string_view option)
-{
-    if (argument.substr(0, option.size()) != option)
-        return std::nullopt;
-    return std::string(argument.substr(option.size()));
-}
-
 std::vector<std::string> split(const std::string &text, char separator)
 {
     std::vector<std::string> parts;
@@ -98,13 +92,13 @@ bool parseOptions(int argc, char **argv, Options &options)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (const auto launches = valueOf(argument, "--launches=")) {
+        if (const auto launches = bench::valueOf(argument, "--launches=")) {
             options.launches = std::atoi(launches->c_str());
             if (options.launches < 1)
                 return false;
-        } else if (const auto platforms = valueOf(argument, "--platforms=")) {
+        } else if (const auto platforms = bench::valueOf(argument, "--platforms=")) {
             options.platforms = split(*platforms, ',');
-        } else if (const auto compared = valueOf(argument, "--compare=")) {
+        } else if (const auto compared = bench::valueOf(argument, "--compare=")) {
             const std::size_t equals = compared->find('=');
             if (equals == std::string::npos)
                 return false;
@@ -121,14 +115,6 @@ std::string lastLine(const std::string &text)
 {
     const std::vector<std::string> lines = split(text, '\n');
     return lines.empty() ? std::string() : lines.back();
-}
-
-std::string fileText(const std::filesystem::path &path)
-{
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // One launch of `subject` under /usr/bin/time. The launch time is read just before the spawn.
@@ -153,10 +139,10 @@ std::optional<Sample> launchOnce(const Subject &subject,
     std::string output;
     const int status = child.finish(output);
     const std::string timeLine = lastLine(output);
-    const std::string peakLine = lastLine(fileText(peakFile));
+    const std::string peakLine = lastLine(bench::fileText(peakFile));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || timeLine.empty() || peakLine.empty()) {
         error = subject.label + " launch failed (status " + std::to_string(status) +
-                "); its standard error:\n" + fileText(errorFile);
+                "); its standard error:\n" + bench::fileText(errorFile);
         return std::nullopt;
     }
     char *cpuText = nullptr;
@@ -166,16 +152,6 @@ std::optional<Sample> launchOnce(const Subject &subject,
 }
 
 // The q-quantile (0 to 1) of `values`, interpolating between neighbours.
-double quantile(std::vector<double> values, double q)
-{
-    std::sort(values.begin(), values.end());
-    const double position = q * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(position);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    const double fraction = position - static_cast<double>(below);
-    return values[below] + (values[above] - values[below]) * fraction;
-}
-
 struct Summary
 {
     double medianMs, lowerMs, upperMs;
@@ -193,9 +169,10 @@ Summary summarise(const std::vector<Sample> &samples)
         cpuTimes.push_back(sample.cpuMilliseconds);
         megabytes.push_back(sample.peakKilobytes / 1024.0);
     }
-    return {quantile(times, 0.5),     quantile(times, 0.25),    quantile(times, 0.75),
-            quantile(cpuTimes, 0.5),  quantile(megabytes, 0.5), quantile(megabytes, 0.25),
-            quantile(megabytes, 0.75)};
+    return {bench::quantile(times, 0.5),     bench::quantile(times, 0.25),
+            bench::quantile(times, 0.75),    bench::quantile(cpuTimes, 0.5),
+            bench::quantile(megabytes, 0.5), bench::quantile(megabytes, 0.25),
+            bench::quantile(megabytes, 0.75)};
 }
 
 // Measures every subject on `platform`, alternating; prints one row per subject. Returns false
@@ -259,15 +236,10 @@ bool measurePlatform(const std::string &platform, const std::vector<Subject> &su
     return true;
 }
 
-std::string thisExecutable()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").string();
-}
-
 // The baseline programs are built beside this one.
 std::string besideThisExecutable(const std::string &name)
 {
-    return (std::filesystem::path(thisExecutable()).parent_path() / name).string();
+    return (std::filesystem::path(bench::thisExecutable()).parent_path() / name).string();
 }
 
 int runBenchmark(const Options &options)
@@ -275,7 +247,7 @@ int runBenchmark(const Options &options)
     std::vector<Subject> subjects{
         {"minimal window", {besideThisExecutable("startup_minimal_window")}},
         {"content floor", {besideThisExecutable("startup_content_floor")}},
-        {"program", {thisExecutable(), std::string(childOption)}}};
+        {"program", {bench::thisExecutable(), std::string(childOption)}}};
     subjects.insert(subjects.end(), options.compared.begin(), options.compared.end());
 
     char pattern[] = "/tmp/startup_bench.XXXXXX";

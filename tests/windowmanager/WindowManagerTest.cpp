@@ -45,7 +45,6 @@ namespace {
 // build on a loaded machine. A state that comes never fails the case either way.
 constexpr int watchdogMs = 60000;
 
-using real_input::clickOn;
 using real_input::startXdotool;
 using real_input::xdotool;
 using window_test::calc;
@@ -156,6 +155,20 @@ void logHints(const char *what, QWidget *window)
         qInfo("%s %s", what,
               qPrintable(xProperty(window->winId(), QLatin1String(name)).simplified()));
     }
+}
+
+// A real click on `widget` once its window is the active one, for the program and, under a
+// manager, for the manager too, as a user sees it before clicking. Until a manager has taken in
+// a focus change it may still hold its click-to-focus grab on the window, and a click then can
+// leave its release waiting for the next input (seen under openbox and metacity right after an
+// error report closed).
+void clickOn(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, watchdogMs);
+    if (managerRuns())
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window->winId(), watchdogMs);
+    real_input::clickOn(widget);
 }
 
 // --- The windows ---------------------------------------------------------------------------

@@ -1,10 +1,9 @@
 # Cross build for Windows x64 with Debian's MinGW-w64 GCC (g++-mingw-w64-x86-64-posix), whose
 # `long double` is the x87 80-bit format, as the numeric core needs. Only the parts without Qt
-# build this way: configure with the windows, the benchmarks, the tools and the Qt tests off,
+# build this way: configure with the windows, the benchmarks and the Qt tests off,
 #   cmake --preset windows-numeric    (or by hand:)
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#     -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DTUBE_WEIGHT_BUILD_TOOLS=OFF \
-#     -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
+#     -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
 # The programs link libgcc, libstdc++ and winpthreads statically, so they run without DLLs
 # beside them. When Wine is installed (Debian's wine64 puts it outside the PATH), CTest runs the
 # test programs under it; set WINEPREFIX to a scratch folder and WINEDEBUG=-all.

@@ -45,6 +45,7 @@ namespace {
 // build on a loaded machine. A state that comes never fails the case either way.
 constexpr int watchdogMs = 60000;
 
+using real_input::clickOn;
 using real_input::startXdotool;
 using real_input::xdotool;
 using window_test::calc;
@@ -157,12 +158,12 @@ void logHints(const char *what, QWidget *window)
     }
 }
 
-// A real click on `widget` once its window is the active one, for the program and, under a
-// manager, for the manager too, as a user sees it before clicking. Until a manager has taken in
-// a focus change it may still hold its click-to-focus grab on the window, and a click then can
-// leave its release waiting for the next input (seen under openbox and metacity right after an
-// error report closed).
-void clickOn(QWidget *widget)
+// A real click on `widget` once its window is the active one for the program and, under a
+// manager, for the manager too (_NET_ACTIVE_WINDOW). Right after an error report closed,
+// openbox and metacity may not have taken in the focus change yet; a click then can leave its
+// release waiting for the next input. (xfwm4 does not always set the property when the program
+// itself closes a window, so the other clicks wait only for the program's activation.)
+void clickOnceActive(QWidget *widget)
 {
     QWidget *window = widget->window();
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, watchdogMs);
@@ -568,7 +569,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), calc(), watchdogMs);
         QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
-        clickOn(calc());
+        clickOnceActive(calc());
         QTRY_COMPARE_WITH_TIMEOUT(result()->caption(), QStringLiteral(" 3.4 kg"), watchdogMs);
         QCOMPARE(reports.size(), 1);
         QVERIFY(!calc()->isDown());

@@ -68,11 +68,13 @@ void Application::reportError(const QString &message)
         ErrorBox box(title(), message, previouslyActive);
         box.exec();
     }
-    // Asked for explicitly, whatever Qt believes is active: without a window manager nobody gives
-    // the activation back to the window that was active, and Qt may still count that window as
-    // active while the X server's focus change for the closed report is on its way.
-    if (previouslyActive && previouslyActive->isVisible())
-        previouslyActive->activateWindow();
+    giveActivationBack(previouslyActive);
+}
+
+void Application::giveActivationBack(QWidget *window)
+{
+    if (window != nullptr && window->isVisible())
+        window->activateWindow();
 }
 
 QString Application::errorMessage(const std::exception &error)

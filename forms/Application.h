@@ -83,6 +83,13 @@ public:
     // Emits errorReported() of the running application object first.
     static void reportError(const QString &message);
 
+    // After a modal window of the program closed: asks `window` (when it is still shown) to take
+    // the activation back, whatever Qt believes is active. A window manager does not always give
+    // it back to the owner by itself, and with none nobody does; and when the modal window closed
+    // before the X server's focus change for it arrived, Qt still counts `window` as active while
+    // the X focus has fallen back to the root window.
+    static void giveActivationBack(QWidget *window);
+
     // Creates a window of class FormClass: allocates its storage, sets `reference` to it, and only
     // then runs the constructor with `arguments`, so that handlers triggered while the window is
     // being constructed (its creation handler) reach it through `reference`. The storage comes

@@ -154,12 +154,8 @@ void Form::showModal()
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
     setWindowModality(Qt::NonModal);
-    // Asked for explicitly, whatever Qt believes is active: a window manager does not always give
-    // the activation back to the owner by itself (and with none, nobody does), and when the window
-    // is closed before the X server's focus change for it has arrived, Qt still counts the owner
-    // as the active window while the X focus falls back to the root window.
-    if (returnTo != nullptr && returnTo != this && returnTo->isVisible())
-        returnTo->activateWindow();
+    if (returnTo != this)
+        Application::giveActivationBack(returnTo);
 }
 
 bool Form::event(QEvent *event)

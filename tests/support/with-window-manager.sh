@@ -73,6 +73,14 @@ xfwm4)
     ;;
 esac
 
+# The tests type through the X server's test extension, whose keyboard is a device of its own. The
+# first key from it switches the core keyboard over to that device, and a manager then reloads its
+# key bindings and button grabs (xfwm4 250 ms later): a key or click arriving meanwhile is lost,
+# Alt+F4 never reaching the manager or a click never reaching the program. A real user's keyboard
+# does not change under a running session, so the switch is made before the manager starts, with a
+# Shift tap that reaches no window.
+xdotool key shift
+
 # shellcheck disable=SC2086 # the manager's arguments are plain words
 $manager_command >"$scratch/manager.log" 2>&1 &
 pid=$!

@@ -660,8 +660,13 @@ private slots:
         }
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!Form1->isVisible());
-        if (m_manager)
-            QVERIFY(closeKey.waitForFinished(watchdogMs));
+        // The key's xdotool may have ended while the event loop ran (waitForFinished() is false
+        // for a process already seen to end).
+        if (m_manager) {
+            QVERIFY(closeKey.state() == QProcess::NotRunning ||
+                    closeKey.waitForFinished(watchdogMs));
+            QCOMPARE(closeKey.exitCode(), 0);
+        }
     }
 };
 

@@ -43,6 +43,19 @@ int inkLinesOf(forms::ErrorBox &box)
     return lines;
 }
 
+// True when `box` shows its style's stop (critical) icon.
+bool showsStopIcon(const forms::ErrorBox &box)
+{
+    const QPixmap shown = box.iconLabel()->pixmap();
+    if (shown.isNull())
+        return false;
+    const QPixmap stop =
+        box.style()
+            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+    return shown.toImage() == stop.toImage();
+}
+
 } // namespace
 
 QString withLineBreaksAsNewlines(const QString &text)
@@ -89,18 +102,6 @@ ModalAnswerer::ModalAnswerer(OtherModalWidgets others, QObject *parent)
 ModalAnswerer::~ModalAnswerer()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-}
-
-bool ModalAnswerer::showsStopIcon(const forms::ErrorBox &box)
-{
-    const QPixmap shown = box.iconLabel()->pixmap();
-    if (shown.isNull())
-        return false;
-    const QPixmap stop =
-        box.style()
-            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
-            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
-    return shown.toImage() == stop.toImage();
 }
 
 bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
@@ -172,5 +173,8 @@ void ModalAnswerer::inspectAndAnswer(forms::ErrorBox *box, bool painted)
         okFocused && ok->isVisible() &&
         box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
     m_seen.append(report);
-    ok->click();
+    if (m_pressOk)
+        m_pressOk(*ok);
+    else
+        ok->click();
 }

@@ -159,12 +159,15 @@ void ModalAnswerer::inspectAndAnswer(forms::ErrorBox *box, bool painted)
     if (const QScreen *screen = box->screen())
         report.availableGeometry = screen->availableGeometry();
     report.inkLines = inkLinesOf(*box);
+    report.modal = box->isModal();
     QPushButton *ok = box->okButton();
     // Once the box is active, as a window manager keeps a new modal dialog, OK has the focus.
     // (On X11 without a window manager, the activation that the last report gave back to its
-    // window can arrive after this box's: activate it again until it stays.)
-    const auto okHasTheFocus = [box, ok] {
-        if (!box->isActiveWindow())
+    // window can arrive after this box's: unless that is left to the window system, activate it
+    // again until it stays.)
+    const bool activate = m_activation == Activation::ByAnswerer;
+    const auto okHasTheFocus = [box, ok, activate] {
+        if (activate && !box->isActiveWindow())
             box->activateWindow();
         return QApplication::focusWidget() == ok;
     };

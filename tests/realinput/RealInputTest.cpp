@@ -12,7 +12,6 @@
 #include "XdotoolInput.h"
 #include "forms/Application.h"
 #include "forms/EditBox.h"
-#include "forms/ErrorBox.h"
 #include "forms/Label.h"
 #include "forms/PictureButton.h"
 
@@ -21,6 +20,11 @@
 #include <QTimer>
 
 namespace {
+
+// How long a wait for the state that real input leads to may last before the case fails: the
+// answerer alone may wait up to 30 s for a report to paint or to get the focus on a loaded
+// machine. A state that comes never fails the case either way.
+constexpr int watchdogMs = 60000;
 
 using real_input::clickArguments;
 using real_input::clickOn;
@@ -31,40 +35,15 @@ using window_test::edit;
 using window_test::result;
 using window_test::sameValue;
 
-// Answers message boxes with a real mouse click on their OK button and records them, with the
-// state of the "Calc." button while the box was open.
-class RealBoxAnswerer : public QObject
+// Makes `answerer` press the error reports' OK button with a real click through the X server:
+// the click queues behind the input already on its way, such as the release of the click that
+// brought the report up.
+void answerWithRealClicks(ModalAnswerer &answerer)
 {
-public:
-    struct SeenBox
-    {
-        QString title;
-        QString text;
-        bool stopIcon = false;
-    };
-
-    RealBoxAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || box == m_answering)
-                return;
-            QPushButton *ok = box->okButton();
-            if (!ok->isVisible())
-                return;
-            m_answering = box;
-            seen.append({box->windowTitle(), box->text(), ModalAnswerer::showsStopIcon(*box)});
-            startXdotool(this, clickArguments(ok->mapToGlobal(ok->rect().center())));
-        });
-        m_timer.start(50);
-    }
-
-    QList<SeenBox> seen;
-
-private:
-    QTimer m_timer;
-    QPointer<forms::ErrorBox> m_answering;
-};
+    answerer.setPressOk([&answerer](QPushButton &ok) {
+        startXdotool(&answerer, clickArguments(ok.mapToGlobal(ok.rect().center())));
+    });
+}
 
 } // namespace
 
@@ -104,15 +83,16 @@ private slots:
         QTRY_VERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         const QString before = result()->caption();
 
-        RealBoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave);
+        answerWithRealClicks(answerer);
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         clickOn(calc());
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 10000);
-        QCOMPARE(answerer.seen.front().text,
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, watchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, watchdogMs);
+        QCOMPARE(answerer.seen().front().text,
                  QStringLiteral("'abc' is not a valid floating point value."));
-        QCOMPARE(answerer.seen.front().title, forms::Application::title());
-        QVERIFY(answerer.seen.front().stopIcon);
+        QCOMPARE(answerer.seen().front().title, forms::Application::title());
+        QVERIFY(answerer.seen().front().stopIcon);
         QVERIFY(!calc()->isDown());
         QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         QCOMPARE(edit("Edit1")->text(), QStringLiteral("abc"));
@@ -127,26 +107,27 @@ private slots:
         QTRY_COMPARE(result()->caption(), QStringLiteral(" 3.4 kg"));
         QVERIFY(!calc()->isDown());
         QCOMPARE(edit("Edit1")->text(), QStringLiteral("abc"));
-        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen().size(), 1);
 
         // Mended, the next click on "Calc." commits and calculates.
         typeInto(edit("Edit1"), QStringLiteral("2000"));
         clickOn(calc());
         QTRY_COMPARE(result()->caption(), QStringLiteral(" 6.8 kg"));
         QVERIFY(!calc()->isDown());
-        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen().size(), 1);
     }
 
     void validLengthThenClickCalculatesWithIt()
     {
-        RealBoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave);
+        answerWithRealClicks(answerer);
         typeInto(edit("Edit1"), QStringLiteral("6000"));
         clickOn(calc());
         QTRY_COMPARE(result()->caption(), QStringLiteral("20.5 kg"));
         QVERIFY(sameValue(Form1->calculation().lengthMm, 6000.0L));
         QVERIFY(!calc()->isDown());
         QCOMPARE(QApplication::focusWidget(), calc());
-        QCOMPARE(answerer.seen.size(), 0);
+        QCOMPARE(answerer.seen().size(), 0);
     }
 
     void invalidQuantityThenTabMovesOn_data()
@@ -162,12 +143,14 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, focusAfter);
-        RealBoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave);
+        answerWithRealClicks(answerer);
         typeInto(edit("Edit2"), QStringLiteral("2.5"));
         xdotool({"key", key});
-        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen.size(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 10000);
-        QCOMPARE(answerer.seen.front().text, QStringLiteral("'2.5' is not a valid integer value."));
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, watchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, watchdogMs);
+        QCOMPARE(answerer.seen().front().text,
+                 QStringLiteral("'2.5' is not a valid integer value."));
         QCOMPARE(Form1->calculation().quantity, 1);
         QCOMPARE(edit("Edit2")->text(), QStringLiteral("2.5"));
         // The focus comes back once the calculator window is active again.
@@ -175,7 +158,7 @@ private slots:
                     QApplication::focusWidget()->objectName() == focusAfter);
         // Real input after the key: once it has arrived, a second box would have been seen.
         typeInto(edit("Edit2"), QStringLiteral("1"));
-        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 

@@ -43,6 +43,19 @@ int inkLinesOf(forms::ErrorBox &box)
     return lines;
 }
 
+// True when `box` shows its style's stop (critical) icon.
+bool showsStopIcon(const forms::ErrorBox &box)
+{
+    const QPixmap shown = box.iconLabel()->pixmap();
+    if (shown.isNull())
+        return false;
+    const QPixmap stop =
+        box.style()
+            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+    return shown.toImage() == stop.toImage();
+}
+
 } // namespace
 
 QString withLineBreaksAsNewlines(const QString &text)
@@ -89,18 +102,6 @@ ModalAnswerer::ModalAnswerer(OtherModalWidgets others, QObject *parent)
 ModalAnswerer::~ModalAnswerer()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-}
-
-bool ModalAnswerer::showsStopIcon(const forms::ErrorBox &box)
-{
-    const QPixmap shown = box.iconLabel()->pixmap();
-    if (shown.isNull())
-        return false;
-    const QPixmap stop =
-        box.style()
-            ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
-            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
-    return shown.toImage() == stop.toImage();
 }
 
 bool ModalAnswerer::eventFilter(QObject *watched, QEvent *event)
@@ -158,12 +159,15 @@ void ModalAnswerer::inspectAndAnswer(forms::ErrorBox *box, bool painted)
     if (const QScreen *screen = box->screen())
         report.availableGeometry = screen->availableGeometry();
     report.inkLines = inkLinesOf(*box);
+    report.modal = box->isModal();
     QPushButton *ok = box->okButton();
     // Once the box is active, as a window manager keeps a new modal dialog, OK has the focus.
     // (On X11 without a window manager, the activation that the last report gave back to its
-    // window can arrive after this box's: activate it again until it stays.)
-    const auto okHasTheFocus = [box, ok] {
-        if (!box->isActiveWindow())
+    // window can arrive after this box's: unless that is left to the window system, activate it
+    // again until it stays.)
+    const bool activate = m_activation == Activation::ByAnswerer;
+    const auto okHasTheFocus = [box, ok, activate] {
+        if (activate && !box->isActiveWindow())
             box->activateWindow();
         return QApplication::focusWidget() == ok;
     };
@@ -172,5 +176,8 @@ void ModalAnswerer::inspectAndAnswer(forms::ErrorBox *box, bool painted)
         okFocused && ok->isVisible() &&
         box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
     m_seen.append(report);
-    ok->click();
+    if (m_pressOk)
+        m_pressOk(*ok);
+    else
+        ok->click();
 }

@@ -12,6 +12,7 @@
 // the steps run from a timer inside its modal showing; while an error report is open, from a timer
 // inside the report's event loop.
 
+#include "ModalAnswerer.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -20,7 +21,6 @@
 #include "forms/Application.h"
 #include "forms/ComboBox.h"
 #include "forms/EditBox.h"
-#include "forms/ErrorBox.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 #include "forms/PictureButton.h"
@@ -205,48 +205,28 @@ void keysTo(QWidget *window, const QStringList &keys)
     xdotool(QStringList{"key", "--clearmodifiers"} + keys);
 }
 
-// What an error report looked like while it was open.
-struct OpenReport
+// Makes `answerer` answer the error reports as a user under the manager does: it leaves a
+// report's activation to the manager (and, without one, to Qt); once the manager too has the
+// report as its active window, it notes in `aboveTheCalculator` whether the manager stacks it above
+// the calculator window, and answers it with a real Enter. A report that never becomes active is
+// answered in code, so that the case fails on what was recorded instead of hanging.
+void answerWithRealEnter(ModalAnswerer &answerer, bool &aboveTheCalculator)
 {
-    bool seen = false;
-    bool modal = false;
-    bool okFocused = false;
-    bool aboveTheCalculator = false; // in the manager's stacking order, and the active window
-};
-
-// Answers the next error report with a real Enter once it is the active window, and records how
-// it stood while open.
-class ReportAnswerer : public QObject
-{
-public:
-    ReportAnswerer()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<forms::ErrorBox *>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible() || m_answered)
-                return;
-            if (QApplication::activeWindow() != box)
-                return;
-            const bool manager = managerRuns();
-            if (manager && activeWindowId() != box->winId())
-                return;
-            m_answered = true;
-            report.seen = true;
-            report.modal = box->isModal();
-            report.okFocused = QApplication::focusWidget() == box->okButton();
-            report.aboveTheCalculator =
-                !manager || stackingPlace(box->winId()) > stackingPlace(Form1->winId());
-            startXdotool(this, {"key", "--clearmodifiers", "Return"});
-        });
-        m_timer.start(50);
-    }
-
-    OpenReport report;
-
-private:
-    QTimer m_timer;
-    bool m_answered = false;
-};
+    answerer.setActivation(ModalAnswerer::Activation::LeftToTheWindowSystem);
+    answerer.setPressOk([&answerer, &aboveTheCalculator](QPushButton &ok) {
+        const WId box = ok.window()->winId();
+        const bool manager = managerRuns();
+        const bool active =
+            QApplication::focusWidget() == &ok &&
+            (!manager || QTest::qWaitFor([box] { return activeWindowId() == box; }, watchdogMs));
+        aboveTheCalculator =
+            active && (!manager || stackingPlace(box) > stackingPlace(Form1->winId()));
+        if (active)
+            startXdotool(&answerer, {"key", "--clearmodifiers", "Return"});
+        else
+            ok.click();
+    });
+}
 
 } // namespace
 
@@ -557,14 +537,17 @@ private slots:
         typeInto(edit("Edit2"), QStringLiteral("1"));
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
-        ReportAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave);
+        bool aboveTheCalculator = false;
+        answerWithRealEnter(answerer, aboveTheCalculator);
         clickOn(calc());
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, watchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen().isEmpty(), watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
         QCOMPARE(reports.size(), 1);
-        QVERIFY(answerer.report.modal);
-        QVERIFY(answerer.report.okFocused);
-        QVERIFY(answerer.report.aboveTheCalculator);
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(answerer.seen().front().modal);
+        QVERIFY(answerer.seen().front().okButtonVisibleAndFocused);
+        QVERIFY(aboveTheCalculator);
         QVERIFY(!calc()->isDown());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), calc(), watchdogMs);
@@ -582,9 +565,11 @@ private slots:
         typeInto(edit("Edit2"), QStringLiteral("1"));
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
-        ReportAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave);
+        bool aboveTheCalculator = false;
+        answerWithRealEnter(answerer, aboveTheCalculator);
         keysTo(Form1, {"Tab"});
-        QTRY_VERIFY_WITH_TIMEOUT(answerer.report.seen, watchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen().isEmpty(), watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
         QCOMPARE(reports.size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit2"), watchdogMs);
@@ -634,7 +619,9 @@ private slots:
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
         const QString captionBefore = result()->caption();
-        ReportAnswerer answerer; // there should be nothing to answer
+        ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave); // nothing to answer
+        bool aboveTheCalculator = false;
+        answerWithRealEnter(answerer, aboveTheCalculator);
         const QPoint centre = calc()->mapToGlobal(calc()->rect().center());
         xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click",
                  button});

@@ -22,7 +22,8 @@ namespace forms {
 // accessible name; wholly covered by a picture (see Form::isCovered), it is not showing.
 //
 // A picture file is decoded only when the box is first drawn, at the size it is drawn at (a
-// stretched JPEG is scaled by its decoder), and shared with every box that draws the same file
+// stretched JPEG is scaled by its decoder, or a copy decoded in advance at that size is read
+// instead, see pictures::decoded), and shared with every box that draws the same file
 // at the same size (see Pictures.h); setting the file does not even read its header (see
 // setPictureFile). A box whose picture covers it with opaque pixels tells Qt so
 // (Qt::WA_OpaquePaintEvent), so whatever lies wholly beneath it is neither drawn nor, for another

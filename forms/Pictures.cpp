@@ -38,6 +38,20 @@ void openPicture(QImageReader &reader, const QString &path)
     }
 }
 
+// The copy of the picture at `path` decoded in advance at `size` (see decoded), or a null image
+// when there is none of that size.
+QImage decodedCopy(const QString &path, QSize size)
+{
+    const QString copyPath = pictures::decodedCopyPath(path, size);
+    if (!QFileInfo::exists(copyPath))
+        return {};
+    QImageReader reader;
+    openPicture(reader, copyPath);
+    if (reader.size() != size)
+        return {};
+    return reader.read();
+}
+
 } // namespace
 
 LoadedPicture loadPicture(const QString &path)
@@ -104,9 +118,16 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
         return pixmap;
     QImageReader reader;
     openPicture(reader, path);
-    if (size != reader.size())
-        reader.setScaledSize(size); // the JPEG decoder scales while decoding
-    QImage image = reader.read();
+    QImage image;
+    if (size != reader.size()) {
+        image = decodedCopy(path, size);
+        if (image.isNull()) {
+            reader.setScaledSize(size); // the JPEG decoder scales while decoding
+            image = reader.read();
+        }
+    } else {
+        image = reader.read();
+    }
     if (image.isNull())
         return {};
     if (groundRemoved)
@@ -114,6 +135,13 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+QString decodedCopyPath(const QString &path, QSize size)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString stem = dot > path.lastIndexOf(u'/') ? path.left(dot) : path;
+    return QStringLiteral("%1.%2x%3.bmp").arg(stem).arg(size.width()).arg(size.height());
 }
 
 QSize decodeSizeFor(QSize natural, QSize target)

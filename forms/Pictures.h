@@ -56,7 +56,18 @@ PictureHeader readHeader(const QString &path);
 // readHeader) or a smaller one: a JPEG is scaled by its decoder while decoding (no full-size
 // copy is ever made), any other format is decoded whole and then scaled smoothly. Keying needs
 // the natural size. Returns a null pixmap when the picture cannot be decoded.
+//
+// A smaller size may have been decoded in advance: when a file named by decodedCopyPath(path,
+// size) exists beside the picture and holds a picture of exactly `size` pixels, its pixels are
+// returned instead of decoding `path` (the picture generator writes such copies with this
+// decoder, so they are the same pixels without the decoder's work). A copy of another size is
+// ignored.
 QPixmap decoded(const QString &path, QSize size, bool groundRemoved);
+
+// Where a copy of the picture at `path` decoded in advance at `size` pixels is looked for: the
+// same folder and name with the suffix replaced by ".<width>x<height>.bmp", an uncompressed
+// bitmap. ":/portfolio/entry-01.jpg" at 49 x 41 gives ":/portfolio/entry-01.49x41.bmp".
+QString decodedCopyPath(const QString &path, QSize size);
 
 // The size a stretched picture of natural size `natural` is best decoded at to fill `target`
 // device pixels: `target` when it fits inside `natural` (the decoder scales down), otherwise

@@ -24,6 +24,8 @@
 
 #include <QList>
 
+#include <memory>
+
 namespace {
 
 using namespace calculator_art;
@@ -78,6 +80,20 @@ void addIconFiles(std::vector<ArtFile> &files)
                      }});
 }
 
+// The portfolio window shows every entry picture as a 49 x 41 thumbnail, which is 98 x 82 device
+// pixels on a screen of twice the density. For these sizes the program reads a copy of the entry
+// decoded in advance (named as forms::pictures::decodedCopyPath names it) instead of decoding
+// the JPEG file when the window first opens: the same pixels, made by the same decoder here.
+constexpr QSize thumbnailSizes[] = {{49, 41}, {98, 82}};
+
+// "portfolio/entry-01.jpg" at 49 x 41 gives "portfolio/entry-01.49x41.bmp".
+QString thumbnailCopyPath(const char *path, QSize size)
+{
+    QString copy = QString::fromLatin1(path);
+    copy.chop(4); // ".jpg"
+    return QStringLiteral("%1.%2x%3.bmp").arg(copy).arg(size.width()).arg(size.height());
+}
+
 void addPortfolioFiles(std::vector<ArtFile> &files)
 {
     using namespace portfolio_art;
@@ -111,9 +127,22 @@ void addPortfolioFiles(std::vector<ArtFile> &files)
          [](QSize size) { return drawArrowGlyph(size, ArrowDirection::Down); },
          bmpFile},
     };
-    for (const Picture &picture : pictures)
-        files.push_back(
-            {picture.path, [picture] { return picture.encode(picture.draw(picture.size)); }});
+    for (const Picture &picture : pictures) {
+        // Drawn once, however many files are made from it.
+        const auto drawn = std::make_shared<QByteArray>();
+        const auto bytes = [picture, drawn] {
+            if (drawn->isEmpty())
+                *drawn = picture.encode(picture.draw(picture.size));
+            return *drawn;
+        };
+        files.push_back({picture.path, bytes});
+        if (!QString::fromLatin1(picture.path).startsWith(u"portfolio/entry-"))
+            continue;
+        for (const QSize size : thumbnailSizes) {
+            files.push_back({thumbnailCopyPath(picture.path, size),
+                             [bytes, size] { return bmpFile(decodedJpeg(bytes(), size)); }});
+        }
+    }
 }
 
 } // namespace

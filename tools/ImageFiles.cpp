@@ -1,6 +1,7 @@
 #include "ImageFiles.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 
 #include <stdexcept>
@@ -41,4 +42,20 @@ QByteArray pngFile(const QImage &image)
     if (!image.hasAlphaChannel())
         throw std::runtime_error("a PNG with alpha needs an image with an alpha channel");
     return encoded(image.convertToFormat(QImage::Format_ARGB32), "png");
+}
+
+QImage decodedJpeg(const QByteArray &jpeg, QSize size)
+{
+    QByteArray bytes = jpeg;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    if (size != reader.size())
+        reader.setScaledSize(size);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error(
+            QStringLiteral("cannot decode a JPEG: %1").arg(reader.errorString()).toStdString());
+    return image;
 }

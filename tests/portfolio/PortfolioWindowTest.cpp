@@ -10,7 +10,10 @@
 #include "forms/Bevel.h"
 #include "forms/EditBox.h"
 #include "forms/PictureButton.h"
+#include "forms/Pictures.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 
@@ -396,6 +399,44 @@ private slots:
         QCOMPARE(bevel->geometry(), designedGeometry("Bevel1"));
         QCOMPARE(bevel->shape(), forms::Bevel::TopLine);
         QCOMPARE(bevel->bevelStyle(), forms::Bevel::Raised);
+    }
+
+    // The first opening shows every thumbnail without decoding its JPEG file: a copy decoded in
+    // advance is embedded for the size the thumbnail is drawn at, in device pixels, on a screen
+    // of normal and of twice the density. It must be exactly what the decoder would give, so
+    // that reading it instead changes no pixel.
+    void thumbnailsHaveCopiesDecodedInAdvance_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("ratio");
+        for (int k = 1; k <= TForm3::entryCount; ++k) {
+            for (int ratio : {1, 2})
+                QTest::addRow("entry %d at ratio %d", k, ratio) << k << ratio;
+        }
+    }
+
+    void thumbnailsHaveCopiesDecodedInAdvance()
+    {
+        QFETCH(int, k);
+        QFETCH(int, ratio);
+        const forms::PictureBox *thumbnail = thumbnailOf(*m_window, k);
+        const QString file = thumbnail->pictureFile();
+        const QSize size = thumbnail->size() * ratio;
+        const QString copy = forms::pictures::decodedCopyPath(file, size);
+        QVERIFY2(QFile::exists(copy), qPrintable(copy + " is not embedded"));
+        QImageReader copyReader(copy, "bmp");
+        QCOMPARE(copyReader.size(), size);
+
+        QImageReader decoder(file, "jpeg");
+        decoder.setScaledSize(size);
+        const QImage decoded = decoder.read();
+        QCOMPARE(decoded.size(), size);
+        const QImage shown = forms::pictures::decoded(file, size, false).toImage();
+        QCOMPARE(shown.size(), size);
+        QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) ==
+                     decoded.convertToFormat(QImage::Format_RGB32),
+                 "the copy decoded in advance differs from the decoder's picture; redraw it "
+                 "(art/README.md)");
     }
 
     void buttons_data()

@@ -118,14 +118,11 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
         return pixmap;
     QImageReader reader;
     openPicture(reader, path);
-    QImage image;
-    if (size != reader.size()) {
-        image = decodedCopy(path, size);
-        if (image.isNull()) {
+    const bool scaled = size != reader.size();
+    QImage image = scaled ? decodedCopy(path, size) : QImage();
+    if (image.isNull()) {
+        if (scaled)
             reader.setScaledSize(size); // the JPEG decoder scales while decoding
-            image = reader.read();
-        }
-    } else {
         image = reader.read();
     }
     if (image.isNull())

@@ -22,6 +22,8 @@
 #include "portfolio_art/StorageBinSheet.h"
 #include "portfolio_art/TrainingClassPicture.h"
 
+#include "forms/Pictures.h"
+
 #include <QList>
 
 #include <memory>
@@ -82,17 +84,10 @@ void addIconFiles(std::vector<ArtFile> &files)
 
 // The portfolio window shows every entry picture as a 49 x 41 thumbnail, which is 98 x 82 device
 // pixels on a screen of twice the density. For these sizes the program reads a copy of the entry
-// decoded in advance (named as forms::pictures::decodedCopyPath names it) instead of decoding
-// the JPEG file when the window first opens: the same pixels, made by the same decoder here.
+// decoded in advance (named by forms::pictures::decodedCopyPath, which reads it) instead of
+// decoding the JPEG file when the window first opens: the same pixels, made by the same decoder
+// here.
 constexpr QSize thumbnailSizes[] = {{49, 41}, {98, 82}};
-
-// "portfolio/entry-01.jpg" at 49 x 41 gives "portfolio/entry-01.49x41.bmp".
-QString thumbnailCopyPath(const char *path, QSize size)
-{
-    QString copy = QString::fromLatin1(path);
-    copy.chop(4); // ".jpg"
-    return QStringLiteral("%1.%2x%3.bmp").arg(copy).arg(size.width()).arg(size.height());
-}
 
 void addPortfolioFiles(std::vector<ArtFile> &files)
 {
@@ -139,8 +134,9 @@ void addPortfolioFiles(std::vector<ArtFile> &files)
         if (!QString::fromLatin1(picture.path).startsWith(u"portfolio/entry-"))
             continue;
         for (const QSize size : thumbnailSizes) {
-            files.push_back({thumbnailCopyPath(picture.path, size),
-                             [bytes, size] { return bmpFile(decodedJpeg(bytes(), size)); }});
+            files.push_back(
+                {forms::pictures::decodedCopyPath(QString::fromLatin1(picture.path), size),
+                 [bytes, size] { return bmpFile(decodedJpeg(bytes(), size)); }});
         }
     }
 }

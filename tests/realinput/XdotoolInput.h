@@ -20,6 +20,14 @@ void fallBackToOffscreenWithoutDisplay();
 // it can. The tests skip with this reason.
 QString whyRealInputCannotRun();
 
+// Lets the program handle every event the X server has sent it, until a round trip to the server
+// brings no new one; from then on, every request the program has made (an activation request,
+// say) has reached the server before whatever is sent next. Input sent before that can overtake a
+// request the program is still making: Qt asks the window manager to activate a modal window
+// again when a window it blocks loses the focus, and that request, arriving after a real
+// minimise, undoes it.
+void settle();
+
 // The xdotool arguments for a left click at `global` (screen coordinates).
 QStringList clickArguments(const QPoint &global);
 
@@ -27,9 +35,9 @@ QStringList clickArguments(const QPoint &global);
 // and deletes itself when it has finished.
 void startXdotool(QObject *owner, const QStringList &arguments);
 
-// Runs xdotool and waits for it (up to a minute) while the event loop runs. A failure to finish or a
-// non-zero exit fails the running test. The X events it sent may still be on their way: wait for
-// the state they lead to, never for a time.
+// Runs xdotool once the program has settled (see settle()), and waits for it (up to a minute)
+// while the event loop runs. A failure to finish or a non-zero exit fails the running test. The X
+// events it sent may still be on their way: wait for the state they lead to, never for a time.
 void xdotool(const QStringList &arguments);
 
 // A real left click on the centre of `widget`.

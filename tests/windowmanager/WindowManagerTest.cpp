@@ -476,6 +476,7 @@ private slots:
             for (QString &argument : command)
                 argument.replace(QStringLiteral("%1"), hexId(Form3->winId()));
             const QString program = command.takeFirst();
+            real_input::settle();
             QProcess process;
             process.start(program, command);
             QVERIFY(process.waitForFinished(watchdogMs));
@@ -514,6 +515,7 @@ private slots:
                     return;
                 verifyStillModal();
                 // Restored, the window takes the activation when asked, like a click on it.
+                real_input::settle();
                 QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-a", hexId(Form3->winId())});
                 QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
                 keysTo(Form3, {"alt+F4"});

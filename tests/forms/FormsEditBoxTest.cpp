@@ -1,7 +1,8 @@
-// The edit box: its exit event runs when the focus goes to another control (not for a click on
-// a label, a window deactivated, a popup or a message box); a refused exit is reported, swallows
-// the press that would have moved on (the focus still moves, no second exit); its change event
-// runs inside the text setter, only for new text.
+// The edit box and its commit rule: the exit event runs when the focus goes to another control
+// (not for a click on a label or on the box itself, the window deactivated, a popup or a message
+// box); a refused exit is reported and swallows the press that would have moved on (the focus
+// still moves, with no second exit); the change event runs inside the text setter, only for new
+// text.
 
 #include "FormsTestMain.h"
 #include "ModalAnswerer.h"

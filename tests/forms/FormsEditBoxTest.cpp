@@ -1,24 +1,29 @@
-// The input controls: the radio button rule, the editable drop-down, and the edit box's exit
-// and change events with the commit timing that Application gives them.
+// The edit box and its commit rule: the exit event runs when the focus goes to another control
+// (not for a click on a label or on the box itself, the window deactivated, a popup or a message
+// box); a refused exit is reported and swallows the press that would have moved on (the focus
+// still moves, with no second exit); the change event runs inside the text setter, only for new
+// text.
 
 #include "FormsTestMain.h"
 #include "ModalAnswerer.h"
+#include "TestInput.h"
 #include "forms/ComboBox.h"
 #include "forms/EditBox.h"
 #include "forms/Form.h"
 #include "forms/HandlerBinding.h"
 #include "forms/Label.h"
 #include "forms/PictureButton.h"
-#include "forms/RadioButton.h"
 
 #include <QAbstractItemView>
 #include <QHash>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
+
+using test_input::activate;
+using test_input::clickCentre;
 
 namespace {
 
@@ -60,179 +65,13 @@ public:
     bool refuse = false;
 };
 
-void activate(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
-void clickCentre(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 } // namespace
 
-class FormsInputTest : public QObject
+class FormsEditBoxTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void radioRuleOrderOfEvents()
-    {
-        QWidget parent;
-        forms::RadioButton buttons[3] = {forms::RadioButton(&parent), forms::RadioButton(&parent),
-                                         forms::RadioButton(&parent)};
-        // What each button's handler sees: the checked states and tab stops of the group.
-        const auto groupState = [&] {
-            QString checked, tabStops;
-            for (const auto &button : buttons) {
-                checked += button.isChecked() ? u'1' : u'0';
-                tabStops += button.focusPolicy() & Qt::TabFocus ? u'1' : u'0';
-            }
-            return QStringLiteral(" checked %1 tab stops %2").arg(checked, tabStops);
-        };
-        QStringList events;
-        for (int k = 0; k < 3; ++k) {
-            buttons[k].setGeometry(10 + 30 * k, 10, 20, 20);
-            const QString name = QStringLiteral("r%1").arg(k + 1);
-            connect(&buttons[k], &QAbstractButton::toggled, &parent, [&events, name](bool on) {
-                if (!on)
-                    events << name + " off";
-            });
-            connect(&buttons[k], &forms::RadioButton::becameChecked, &parent,
-                    [&, name] { events << name + " became checked," + groupState(); });
-        }
-        buttons[0].setChecked(true);
-        QCOMPARE(events, QStringList({"r1 became checked, checked 100 tab stops 100"}));
-        events.clear();
-        buttons[1].setChecked(true);
-        QCOMPARE(events, QStringList({"r1 off", "r2 became checked, checked 010 tab stops 010"}));
-        events.clear();
-        buttons[1].setChecked(true);
-        buttons[1].setChecked(false); // ignored in an exclusive group
-        clickCentre(&buttons[1]);
-        QCOMPARE(events, QStringList());
-        QVERIFY(buttons[1].isChecked());
-        clickCentre(&buttons[2]); // the user checks it
-        QCOMPARE(events, QStringList({"r2 off", "r3 became checked, checked 001 tab stops 001"}));
-    }
-
-    void radioTabStopsOnlyOnTheCheckedButton_data()
-    {
-        QTest::addColumn<int>("checked"); // -1: none
-        QTest::addColumn<int>("tabStop");
-        QTest::newRow("none checked: the first") << -1 << 0;
-        QTest::newRow("first checked") << 0 << 0;
-        QTest::newRow("second checked") << 1 << 1;
-        QTest::newRow("third checked") << 2 << 2;
-    }
-    void radioTabStopsOnlyOnTheCheckedButton()
-    {
-        QFETCH(int, checked);
-        QFETCH(int, tabStop);
-        QWidget window;
-        QLineEdit before(&window);
-        forms::RadioButton buttons[3] = {forms::RadioButton(&window), forms::RadioButton(&window),
-                                         forms::RadioButton(&window)};
-        QLineEdit after(&window);
-        activate(window);
-        buttons[0].setFocus(); // Qt's own rule moves the tab stop to the focused button
-        if (checked >= 0)
-            buttons[checked].setChecked(true);
-        before.setFocus();
-        QTest::keyClick(&before, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &buttons[tabStop]);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &after);
-        QTest::keyClick(&after, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), &buttons[tabStop]);
-    }
-
-    void comboItemIndexFollowsTypedText_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("itemIndex");
-        QTest::newRow("an item's whole text") << "SQ 50  t=4"
-                                              << "SQ 50  t=4" << 2;
-        QTest::newRow("prefix completed inline") << "REC"
-                                                 << "REC 50x30  t=3" << 3;
-        QTest::newRow("prefix of several: the first") << "SQ 5"
-                                                      << "SQ 50  t=3" << 1;
-        QTest::newRow("other case: not completed") << "rec"
-                                                   << "rec" << -1;
-        QTest::newRow("no such item") << "XYZ"
-                                      << "XYZ" << -1;
-    }
-    void comboItemIndexFollowsTypedText()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, text);
-        QFETCH(int, itemIndex);
-        QWidget window;
-        forms::ComboBox combo(&window);
-        combo.setItems({"SQ 40  t=3", "SQ 50  t=3", "SQ 50  t=4", "REC 50x30  t=3"});
-        combo.setItemIndex(0);
-        activate(window);
-        combo.setFocus();
-        combo.setEditText(QString());
-        QList<QPair<QString, int>> seenByHandler;
-        connect(&combo, &forms::ComboBox::changed, &window, [&] {
-            seenByHandler.append({combo.currentText(), combo.itemIndex()});
-        });
-        QTest::keyClicks(&combo, typed);
-        QCOMPARE(combo.currentText(), text);
-        QCOMPARE(combo.itemIndex(), itemIndex);
-        // One change per keystroke, each seen after inline completion has done its work.
-        QCOMPARE(seenByHandler.size(), typed.size());
-        QCOMPARE(seenByHandler.last(), qMakePair(text, itemIndex));
-    }
-
-    void comboChangesOnlyForTheUser()
-    {
-        QWidget window;
-        forms::ComboBox combo(&window);
-        activate(window);
-        combo.setFocus();
-        QSignalSpy changes(&combo, &forms::ComboBox::changed);
-        combo.setItems({"one", "two", "three", "four"});
-        combo.setItemIndex(2);
-        combo.setEditText(QStringLiteral("typed by the program"));
-        combo.setItemIndex(1);
-        QCOMPARE(changes.count(), 0);
-        QCOMPARE(combo.itemIndex(), 1);
-
-        QTest::keyClick(&combo, Qt::Key_Down); // the user selects with a key
-        QCOMPARE(changes.count(), 1);
-        QCOMPARE(combo.itemIndex(), 2);
-
-        combo.showPopup(); // the user selects with the mouse
-        QAbstractItemView *list = combo.view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-        const QRect fourth = list->visualRect(list->model()->index(3, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, fourth.center());
-        QTRY_COMPARE(changes.count(), 2);
-        QCOMPARE(combo.itemIndex(), 3);
-        QCOMPARE(combo.currentText(), QStringLiteral("four"));
-    }
-
-    void comboEnterAddsNoItem()
-    {
-        QWidget window;
-        forms::ComboBox combo(&window);
-        combo.setItems({"one", "two"});
-        activate(window);
-        combo.setFocus();
-        combo.setEditText(QString());
-        QTest::keyClicks(&combo, QStringLiteral("new size"));
-        QTest::keyClick(&combo, Qt::Key_Return);
-        QCOMPARE(combo.count(), 2);
-        QCOMPARE(combo.itemIndex(), -1);
-        QCOMPARE(combo.currentText(), QStringLiteral("new size"));
-    }
-
     void editExitRunsWhenFocusGoesToAnotherControl_data()
     {
         QTest::addColumn<QString>("action");
@@ -396,5 +235,5 @@ private slots:
     }
 };
 
-FORMS_TEST_MAIN(FormsInputTest)
-#include "FormsInputTest.moc"
+FORMS_TEST_MAIN(FormsEditBoxTest)
+#include "FormsEditBoxTest.moc"

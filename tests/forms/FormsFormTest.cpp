@@ -1,0 +1,132 @@
+// The window base (forms::Form): windows created with their reference set first and destroyed
+// in reverse order, the drawing list and bringing a drawn control to the front with the input
+// controls kept above, the fixed dialog border with a close box only, modal showing.
+
+#include "forms/Form.h"
+#include "FormsTestMain.h"
+#include "forms/Application.h"
+#include "forms/Bevel.h"
+#include "forms/EditBox.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/PictureButton.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Records the order in which windows are constructed and destroyed, and whether the window's
+// reference was already set when its constructor ran.
+class RecordedForm : public forms::Form
+{
+public:
+    RecordedForm(RecordedForm *const &reference, QString name, QStringList &log)
+        : m_name(std::move(name)), m_log(log)
+    {
+        m_log << m_name + (reference == this ? " constructed, reference set"
+                                             : " constructed, reference NOT set");
+    }
+    ~RecordedForm() override { m_log << m_name + " destroyed"; }
+
+private:
+    QString m_name;
+    QStringList &m_log;
+};
+
+} // namespace
+
+class FormsFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createFormSetsTheReferenceFirstAndDestroysInReverse()
+    {
+        QStringList log;
+        RecordedForm *first = nullptr;
+        RecordedForm *second = nullptr;
+        forms::Application &application = *forms::Application::instance();
+        application.createForm(first, first, QStringLiteral("calculator"), log);
+        application.createForm(second, second, QStringLiteral("portfolio"), log);
+        QCOMPARE(application.mainForm(), first);
+        application.destroyForms();
+        QCOMPARE(log, QStringList({"calculator constructed, reference set",
+                                   "portfolio constructed, reference set", "portfolio destroyed",
+                                   "calculator destroyed"}));
+        QCOMPARE(first, nullptr);
+        QCOMPARE(second, nullptr);
+        QCOMPARE(application.mainForm(), nullptr);
+    }
+
+    void drawingListAndBringToFront()
+    {
+        forms::Form form;
+        form.resize(200, 200);
+        auto *picture = new forms::PictureBox(&form);
+        auto *label = new forms::Label(&form);
+        auto *edit = new forms::EditBox(&form);
+        auto *bevel = new forms::Bevel(&form);
+        auto *button = new forms::PictureButton(&form);
+        auto *latePicture = new forms::PictureBox(&form); // created after input controls
+        const auto inputsAboveDrawing = [&] {
+            const QObjectList stack = form.children();
+            for (const QWidget *input :
+                 {static_cast<QWidget *>(edit), static_cast<QWidget *>(button)})
+                for (const QWidget *drawn : form.drawingList())
+                    if (stack.indexOf(input) < stack.indexOf(drawn))
+                        return false;
+            return true;
+        };
+        using List = QList<QWidget *>;
+        QCOMPARE(form.drawingList(), List({picture, label, bevel, latePicture}));
+        form.show(); // polished: input controls go above every drawn control
+        QVERIFY(inputsAboveDrawing());
+        QCOMPARE(form.drawingList(), List({picture, label, bevel, latePicture}));
+
+        form.bringToFront(picture);
+        QCOMPARE(form.drawingList(), List({label, bevel, latePicture, picture}));
+        QVERIFY(inputsAboveDrawing());
+        form.bringToFront(label);
+        QCOMPARE(form.drawingList(), List({bevel, latePicture, picture, label}));
+        form.bringToFront(label); // already last: nothing changes
+        QCOMPARE(form.drawingList(), List({bevel, latePicture, picture, label}));
+        QVERIFY(inputsAboveDrawing());
+    }
+
+    void dialogBorderIsFixedWithCloseBoxOnly()
+    {
+        forms::Form form;
+        form.resize(387, 501);
+        form.setBorderStyle(forms::Form::BorderStyle::Dialog);
+        QCOMPARE(form.minimumSize(), QSize(387, 501));
+        QCOMPARE(form.maximumSize(), QSize(387, 501));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
+    }
+
+    void showModalReturnsWhenClosedAndKeepsTheWindow()
+    {
+        forms::Form owner;
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        forms::Form dialog;
+        dialog.resize(100, 80);
+        bool wasModal = false;
+        QTimer::singleShot(50, &dialog, [&] {
+            wasModal = QApplication::activeModalWidget() == &dialog;
+            dialog.close();
+        });
+        dialog.showModal();
+        QVERIFY(wasModal);
+        QVERIFY(!dialog.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    }
+};
+
+FORMS_TEST_MAIN(FormsFormTest)
+#include "FormsFormTest.moc"

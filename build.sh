@@ -25,7 +25,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev   # Qt 6 Widgets, its platform plugins, OpenGL headers Qt's CMake wants
   fonts-liberation fonts-farsiweb   # the serif/sans the windows request by name, and the Persian fonts
   libbenchmark-dev time             # Google Benchmark and /usr/bin/time for bench/
-  xvfb xauth xdotool                # real-input tests: a virtual X server and a driver for it
+  xvfb xauth xdotool libxcb1-dev    # real-input tests: a virtual X server, a driver for it, its client library
   dbus-daemon at-spi2-core python3-pyatspi  # screen-reader bus test: session bus, AT-SPI, pyatspi
   openbox metacity xfwm4 wmctrl x11-utils dbus-bin dbus-daemon  # the same tests under real window managers
   clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes

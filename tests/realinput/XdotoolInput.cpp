@@ -7,6 +7,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace real_input {
 
 namespace {
@@ -31,6 +36,28 @@ public:
 private:
     int m_count = 0;
 };
+
+// A reply of libxcb, freed with free().
+template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> XReply<Reply> own(Reply *reply)
+{
+    return XReply<Reply>(reply, &std::free);
+}
+
+// The child of the root window that holds `window`, or XCB_NONE if it is gone.
+xcb_window_t topLevelOf(xcb_connection_t *connection, xcb_window_t window)
+{
+    while (true) {
+        const auto tree =
+            own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree)
+            return XCB_NONE;
+        if (tree->parent == tree->root || tree->parent == XCB_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
 
 } // namespace
 
@@ -61,6 +88,24 @@ void startXdotool(QObject *owner, const QStringList &arguments)
     auto *process = new QProcess(owner);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     process->start(QStringLiteral("xdotool"), arguments);
+}
+
+bool windowOnTopAt(const QWidget *widget, const QPoint &global)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return false;
+    xcb_connection_t *const connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // The server names the topmost mapped child of the root window that holds the point.
+    const auto atPoint = own(xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, root, root, static_cast<int16_t>(global.x()),
+                                  static_cast<int16_t>(global.y())),
+        nullptr));
+    return atPoint && atPoint->child != XCB_NONE &&
+           atPoint->child ==
+               topLevelOf(connection, static_cast<xcb_window_t>(widget->window()->winId()));
 }
 
 void settle()

@@ -28,6 +28,12 @@ QString whyRealInputCannotRun();
 // minimise, undoes it.
 void settle();
 
+// Whether the window on top at `global` (screen coordinates) is `widget`'s window: its manager's
+// frame or, without a manager, the window itself. A real click there reaches the widget's window
+// only then. A manager removes the frame of a window that has just closed a moment after the
+// window goes, and a click meanwhile lands on that frame.
+bool windowOnTopAt(const QWidget *widget, const QPoint &global);
+
 // The xdotool arguments for a left click at `global` (screen coordinates).
 QStringList clickArguments(const QPoint &global);
 

@@ -45,7 +45,6 @@ namespace {
 // build on a loaded machine. A state that comes never fails the case either way.
 constexpr int watchdogMs = 60000;
 
-using real_input::clickOn;
 using real_input::startXdotool;
 using real_input::xdotool;
 using window_test::calc;
@@ -158,6 +157,16 @@ void logHints(const char *what, QWidget *window)
     }
 }
 
+// A real click on the centre of `widget` once its window is the one on top there: a manager
+// removes the frame of a window that has just closed a moment later, and a click on that frame
+// never reaches the program.
+void clickOn(QWidget *widget)
+{
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(real_input::windowOnTopAt(widget, centre), watchdogMs);
+    real_input::clickOn(widget);
+}
+
 // A real click on `widget` once its window is the active one for the program and, under a
 // manager, for the manager too (_NET_ACTIVE_WINDOW). Right after an error report closed,
 // openbox and metacity may not have taken in the focus change yet; a click then can leave its
@@ -169,7 +178,7 @@ void clickOnceActive(QWidget *widget)
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, watchdogMs);
     if (managerRuns())
         QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), window->winId(), watchdogMs);
-    real_input::clickOn(widget);
+    clickOn(widget);
 }
 
 // --- The windows ---------------------------------------------------------------------------

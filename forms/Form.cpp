@@ -60,6 +60,13 @@ void Form::setFontPixelSize(int pixels)
     forms::setFontPixelSize(*this, pixels);
 }
 
+bool Form::waitsForWindowPolish(const QWidget *control)
+{
+    const QWidget *ownWindow = control->window();
+    return !control->testAttribute(Qt::WA_WState_Polished) && ownWindow != control &&
+           ownWindow->isHidden() && qobject_cast<const Form *>(ownWindow) != nullptr;
+}
+
 bool Form::isDrawnControl(const QWidget *control)
 {
     return qobject_cast<const PictureBox *>(control) != nullptr ||

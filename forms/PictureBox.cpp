@@ -128,6 +128,10 @@ void PictureBox::followParent()
 
 bool PictureBox::event(QEvent *event)
 {
+    // Qt asks every new control to polish itself at the next turn of the event loop; in a window
+    // not shown yet, the box waits for its window's polishing, so that its header is not read.
+    if (event->type() == QEvent::PolishRequest && Form::waitsForWindowPolish(this))
+        return true;
     if (event->type() == QEvent::Polish) {
         header();
         updateOpaqueHint();

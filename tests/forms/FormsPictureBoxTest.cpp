@@ -135,8 +135,9 @@ private slots:
     }
 
     // A hidden window's pictures are not even looked at: a picture box reads its file's header
-    // when it is polished (first shown or rendered), or sooner when its size is asked for. A file
-    // that turns out not to be a picture shows nothing.
+    // when it is polished (first shown or rendered), not at the turns of the event loop before,
+    // or sooner when its size is asked for. A file that turns out not to be a picture shows
+    // nothing.
     void pictureBoxReadsItsFileWhenPolished()
     {
         const QString path = m_files.write(groundedPicture(), "later.bmp");
@@ -145,6 +146,8 @@ private slots:
         forms::PictureBox box(&form);
         box.setGeometry(10, 10, 60, 40);
         box.setPictureFile(path);
+        QCoreApplication::sendPostedEvents(); // Qt's request to polish the new box, declined
+        QCoreApplication::processEvents();
         QImage larger(30, 20, QImage::Format_RGB888);
         larger.fill(navy);
         m_files.write(larger, "later.bmp"); // replaced before the window is shown

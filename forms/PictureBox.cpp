@@ -199,7 +199,7 @@ QPixmap PictureBox::pixmapToDraw()
     return m_drawn;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     const QPixmap shown = pixmapToDraw();
     QPainter painter(this);
@@ -209,11 +209,18 @@ void PictureBox::paintEvent(QPaintEvent *)
             painter.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    if (m_stretch) {
+    if (m_stretch)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), shown);
-    } else {
-        painter.drawPixmap(0, 0, shown);
+    // One rectangle of the region to paint at a time. Where opaque controls cover part of the
+    // box, Qt leaves a region of several rectangles to paint; clipped to such a region, the
+    // raster engine blends the picture span by span and hands the spans to worker threads,
+    // while clipped to one rectangle it copies the picture's lines. The pixels are the same.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        if (m_stretch)
+            painter.drawPixmap(rect(), shown);
+        else
+            painter.drawPixmap(0, 0, shown);
     }
 }
 

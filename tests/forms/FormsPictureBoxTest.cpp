@@ -254,6 +254,48 @@ private slots:
         QVERIFY(near(shown.pixelColor(12, 12), Qt::red, 30) || transparent || !beneathDrawn);
     }
 
+    // Partly covered by an opaque picture, a box is drawn around the cover exactly as it is drawn
+    // when nothing covers it: Qt then leaves it a region of several rectangles to paint.
+    void pictureBoxPartlyCoveredIsDrawnAroundTheCover_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QSize>("boxSize");
+        QTest::newRow("natural size") << false << false << QSize(64, 48);
+        QTest::newRow("stretched larger") << true << false << QSize(100, 70);
+        QTest::newRow("ground left undrawn") << false << true << QSize(64, 48);
+    }
+    void pictureBoxPartlyCoveredIsDrawnAroundTheCover()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, transparent);
+        QFETCH(QSize, boxSize);
+        Backdrop parent;
+        forms::PictureBox box(&parent);
+        box.setPicture(gradientPicture(), true);
+        box.setStretch(stretch);
+        box.setTransparent(transparent);
+        box.setGeometry(QRect(QPoint(10, 10), boxSize));
+        const QImage alone = parent.rendered();
+
+        QImage red(20, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        forms::PictureBox cover(&parent);
+        cover.setPicture(red, true);
+        const QRect covered(30, 25, 20, 16); // inside the box: four rectangles around it
+        cover.setGeometry(covered);
+        const QImage shown = parent.rendered();
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected =
+                    covered.contains(x, y) ? QColor(Qt::red).rgb() : alone.pixel(x, y);
+                wrong += shown.pixel(x, y) != expected ? 1 : 0;
+            }
+        }
+        QCOMPARE(wrong, 0);
+    }
+
     // alignClient: the box fills its parent's client area and follows its resizes.
     void pictureBoxAlignClientFollowsItsParent()
     {

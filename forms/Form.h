@@ -96,6 +96,8 @@ protected:
 
 private:
     void raiseInputControls();
+    // True when the control at `place` in `list` (the drawing list) is covered, as isCovered.
+    static bool isCoveredIn(const QList<QWidget *> &list, qsizetype place);
     // Tells screen readers of each non-windowed control that became covered (no longer showing)
     // or uncovered (showing again) since the last call.
     void reportCoveringChanges();

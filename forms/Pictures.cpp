@@ -72,9 +72,10 @@ QImage withGroundRemoved(const QImage &picture)
         return picture;
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb ground = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
+    const int width = keyed.width(); // read once: QImage::width() is a call into Qt per pixel
     for (int y = 0; y < keyed.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] | 0xFF000000u) == ground)
                 line[x] = 0;
         }

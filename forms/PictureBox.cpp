@@ -86,7 +86,7 @@ QImage PictureBox::picture() const
 {
     if (m_pictureFile.isEmpty())
         return m_picture;
-    return pictures::decoded(m_pictureFile, header().size, false).toImage();
+    return pictures::decoded(m_pictureFile, header().size, false, header().size).toImage();
 }
 
 void PictureBox::setStretch(bool on)
@@ -195,7 +195,7 @@ QPixmap PictureBox::pixmapToDraw()
     }
     const QSize size = decodeSize();
     if (m_drawn.isNull() || m_drawn.size() != size)
-        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved());
+        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved(), header().size);
     return m_drawn;
 }
 

@@ -107,7 +107,7 @@ PictureHeader readHeader(const QString &path)
     return header;
 }
 
-QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural)
 {
     const QString key = QStringLiteral("forms:%1|%2x%3|%4")
                             .arg(path)
@@ -118,10 +118,15 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImageReader reader;
-    openPicture(reader, path);
-    const bool scaled = size != reader.size();
+    if (!natural.isValid()) {
+        openPicture(reader, path);
+        natural = reader.size();
+    }
+    const bool scaled = size != natural;
     QImage image = scaled ? decodedCopy(path, size) : QImage();
     if (image.isNull()) {
+        if (reader.fileName().isEmpty())
+            openPicture(reader, path);
         if (scaled)
             reader.setScaledSize(size); // the JPEG decoder scales while decoding
         image = reader.read();

@@ -60,6 +60,13 @@ void Form::setFontPixelSize(int pixels)
     forms::setFontPixelSize(*this, pixels);
 }
 
+bool Form::waitsForWindowPolish(const QWidget *control)
+{
+    const QWidget *ownWindow = control->window();
+    return !control->testAttribute(Qt::WA_WState_Polished) && ownWindow != control &&
+           ownWindow->isHidden() && qobject_cast<const Form *>(ownWindow) != nullptr;
+}
+
 bool Form::isDrawnControl(const QWidget *control)
 {
     return qobject_cast<const PictureBox *>(control) != nullptr ||
@@ -93,8 +100,12 @@ bool Form::isCovered(const QWidget *control) const
 {
     const QList<QWidget *> list = drawingList();
     const qsizetype place = list.indexOf(const_cast<QWidget *>(control));
-    if (place < 0)
-        return false;
+    return place >= 0 && isCoveredIn(list, place);
+}
+
+bool Form::isCoveredIn(const QList<QWidget *> &list, qsizetype place)
+{
+    const QWidget *control = list.at(place);
     return std::any_of(list.begin() + place + 1, list.end(), [control](const QWidget *above) {
         return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
                above->geometry().contains(control->geometry());
@@ -105,9 +116,9 @@ void Form::reportCoveringChanges()
 {
     const QList<QWidget *> list = drawingList();
     QSet<const QWidget *> covered;
-    for (const QWidget *control : list) {
-        if (isCovered(control))
-            covered.insert(control);
+    for (qsizetype place = 0; place < list.size(); ++place) {
+        if (isCoveredIn(list, place))
+            covered.insert(list.at(place));
     }
     for (QWidget *control : list) {
         const bool nowCovered = covered.contains(control);

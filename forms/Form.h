@@ -28,7 +28,8 @@ class Announcer;
 //   only hides it.
 // - Polishing: a hidden window is polished (its controls with it) when it is first shown or
 //   rendered, or when ensurePolished() is called, not at the next turn of the event loop as Qt
-//   would; its labels size themselves only then (see Label).
+//   would; its labels size themselves and its picture boxes read their pictures' headers only
+//   then (see Label, PictureBox, waitsForWindowPolish).
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop.
 // - Screen readers: a window is a frame; a control the program hid or marked decorative is left
@@ -60,6 +61,11 @@ public:
     int fontPixelSize() const;
     void setFontPixelSize(int pixels);
 
+    // True while `control`, a control not polished yet, lies in a Form that is hidden: Qt's
+    // request to polish it at the next turn of the event loop is declined (see Polishing above),
+    // and it is polished with its window.
+    static bool waitsForWindowPolish(const QWidget *control);
+
     // True for the non-windowed kinds of control: PictureBox, Label and Bevel.
     static bool isDrawnControl(const QWidget *control);
     // The window's non-windowed controls in stacking order, bottom first.
@@ -90,6 +96,8 @@ protected:
 
 private:
     void raiseInputControls();
+    // True when the control at `place` in `list` (the drawing list) is covered, as isCovered.
+    static bool isCoveredIn(const QList<QWidget *> &list, qsizetype place);
     // Tells screen readers of each non-windowed control that became covered (no longer showing)
     // or uncovered (showing again) since the last call.
     void reportCoveringChanges();

@@ -191,7 +191,7 @@ bool Label::event(QEvent *event)
 {
     // Qt asks every new control to polish itself at the next turn of the event loop; a label
     // whose sizing waits for its window's first showing waits with its polishing too.
-    if (event->type() == QEvent::PolishRequest && m_sizePending && sizingWaitsForPolish())
+    if (event->type() == QEvent::PolishRequest && m_sizePending && Form::waitsForWindowPolish(this))
         return true;
     const bool handled = QLabel::event(event);
     if (event->type() == QEvent::Polish && m_sizePending)
@@ -206,16 +206,9 @@ void Label::changeEvent(QEvent *event)
         sizeToCaption();
 }
 
-bool Label::sizingWaitsForPolish() const
-{
-    const QWidget *ownWindow = window();
-    return !testAttribute(Qt::WA_WState_Polished) && ownWindow != this && ownWindow->isHidden() &&
-           qobject_cast<const Form *>(ownWindow) != nullptr;
-}
-
 void Label::sizeToCaption()
 {
-    if (sizingWaitsForPolish()) {
+    if (Form::waitsForWindowPolish(this)) {
         m_sizePending = true;
         return;
     }

@@ -65,8 +65,6 @@ protected:
 private:
     // Sizes the label now, or marks it for sizing when it is polished (see above).
     void sizeToCaption();
-    // True while sizing waits for polishing: not yet polished and in a hidden Form.
-    bool sizingWaitsForPolish() const;
     // Pixels from the top of the label to the lowest ink of the caption, drawn from the top.
     int captionHeight(const QFontMetrics &metrics) const;
 

@@ -86,7 +86,7 @@ QImage PictureBox::picture() const
 {
     if (m_pictureFile.isEmpty())
         return m_picture;
-    return pictures::decoded(m_pictureFile, header().size, false).toImage();
+    return pictures::decoded(m_pictureFile, header().size, false, header().size).toImage();
 }
 
 void PictureBox::setStretch(bool on)
@@ -128,6 +128,10 @@ void PictureBox::followParent()
 
 bool PictureBox::event(QEvent *event)
 {
+    // Qt asks every new control to polish itself at the next turn of the event loop; in a window
+    // not shown yet, the box waits for its window's polishing, so that its header is not read.
+    if (event->type() == QEvent::PolishRequest && Form::waitsForWindowPolish(this))
+        return true;
     if (event->type() == QEvent::Polish) {
         header();
         updateOpaqueHint();
@@ -191,11 +195,11 @@ QPixmap PictureBox::pixmapToDraw()
     }
     const QSize size = decodeSize();
     if (m_drawn.isNull() || m_drawn.size() != size)
-        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved());
+        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved(), header().size);
     return m_drawn;
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
     const QPixmap shown = pixmapToDraw();
     QPainter painter(this);
@@ -205,11 +209,18 @@ void PictureBox::paintEvent(QPaintEvent *)
             painter.fillRect(rect(), palette().color(QPalette::Window));
         return;
     }
-    if (m_stretch) {
+    if (m_stretch)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), shown);
-    } else {
-        painter.drawPixmap(0, 0, shown);
+    // One rectangle of the region to paint at a time. Where opaque controls cover part of the
+    // box, Qt leaves a region of several rectangles to paint; clipped to such a region, the
+    // raster engine blends the picture span by span and hands the spans to worker threads,
+    // while clipped to one rectangle it copies the picture's lines. The pixels are the same.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        if (m_stretch)
+            painter.drawPixmap(rect(), shown);
+        else
+            painter.drawPixmap(0, 0, shown);
     }
 }
 

@@ -42,10 +42,10 @@ public:
 
     QString pictureFile() const { return m_pictureFile; }
     // Takes the picture from a file or resource path. Throws std::runtime_error naming the path
-    // when the file does not exist. Its header is read when the box is polished (before it is
-    // first shown or rendered) or when its size is needed sooner (autoSize, pictureSize), so a
-    // hidden window's pictures are not even looked at; a file that turns out not to be a readable
-    // picture shows nothing.
+    // when the file does not exist. Its header is read when the box is polished (in a hidden
+    // Form, with its window: before the window is first shown or rendered) or when its size is
+    // needed sooner (autoSize, pictureSize), so a hidden window's pictures are not even looked
+    // at; a file that turns out not to be a readable picture shows nothing.
     void setPictureFile(const QString &path);
     // Shows `picture`; `isBitmap` says whether its colours are exact (see transparent).
     void setPicture(const QImage &picture, bool isBitmap);

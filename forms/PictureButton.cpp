@@ -42,7 +42,8 @@ QPixmap PictureButton::glyph() const
 {
     if (m_glyph.isNull() && !m_glyphFile.isEmpty()) {
         try {
-            m_glyph = pictures::decoded(m_glyphFile, pictures::readHeader(m_glyphFile).size, true);
+            const QSize natural = pictures::readHeader(m_glyphFile).size;
+            m_glyph = pictures::decoded(m_glyphFile, natural, true, natural);
         } catch (const std::runtime_error &) { // not a picture after all: no glyph
         }
     }

@@ -72,9 +72,10 @@ QImage withGroundRemoved(const QImage &picture)
         return picture;
     QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb ground = keyed.pixel(0, keyed.height() - 1) | 0xFF000000u;
+    const int width = keyed.width(); // read once: QImage::width() is a call into Qt per pixel
     for (int y = 0; y < keyed.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((line[x] | 0xFF000000u) == ground)
                 line[x] = 0;
         }
@@ -106,7 +107,7 @@ PictureHeader readHeader(const QString &path)
     return header;
 }
 
-QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural)
 {
     const QString key = QStringLiteral("forms:%1|%2x%3|%4")
                             .arg(path)
@@ -117,10 +118,15 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved)
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImageReader reader;
-    openPicture(reader, path);
-    const bool scaled = size != reader.size();
+    if (!natural.isValid()) {
+        openPicture(reader, path);
+        natural = reader.size();
+    }
+    const bool scaled = size != natural;
     QImage image = scaled ? decodedCopy(path, size) : QImage();
     if (image.isNull()) {
+        if (reader.fileName().isEmpty())
+            openPicture(reader, path);
         if (scaled)
             reader.setScaledSize(size); // the JPEG decoder scales while decoding
         image = reader.read();

@@ -62,7 +62,10 @@ PictureHeader readHeader(const QString &path);
 // returned instead of decoding `path` (the picture generator writes such copies with this
 // decoder, so they are the same pixels without the decoder's work). A copy of another size is
 // ignored.
-QPixmap decoded(const QString &path, QSize size, bool groundRemoved);
+//
+// `natural`, when valid, is the picture's natural size as readHeader gave it to the caller, so
+// that the header is not read again here; an invalid size (the default) has it read here.
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural = QSize());
 
 // Where a copy of the picture at `path` decoded in advance at `size` pixels is looked for: the
 // same folder and name with the suffix replaced by ".<width>x<height>.bmp", an uncompressed

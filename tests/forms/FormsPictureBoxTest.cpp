@@ -135,8 +135,9 @@ private slots:
     }
 
     // A hidden window's pictures are not even looked at: a picture box reads its file's header
-    // when it is polished (first shown or rendered), or sooner when its size is asked for. A file
-    // that turns out not to be a picture shows nothing.
+    // when it is polished (first shown or rendered), not at the turns of the event loop before,
+    // or sooner when its size is asked for. A file that turns out not to be a picture shows
+    // nothing.
     void pictureBoxReadsItsFileWhenPolished()
     {
         const QString path = m_files.write(groundedPicture(), "later.bmp");
@@ -145,6 +146,8 @@ private slots:
         forms::PictureBox box(&form);
         box.setGeometry(10, 10, 60, 40);
         box.setPictureFile(path);
+        QCoreApplication::sendPostedEvents(); // Qt's request to polish the new box, declined
+        QCoreApplication::processEvents();
         QImage larger(30, 20, QImage::Format_RGB888);
         larger.fill(navy);
         m_files.write(larger, "later.bmp"); // replaced before the window is shown
@@ -249,6 +252,48 @@ private slots:
         const QImage shown = parent.rendered();
         QCOMPARE(paints.count() > 0, beneathDrawn);
         QVERIFY(near(shown.pixelColor(12, 12), Qt::red, 30) || transparent || !beneathDrawn);
+    }
+
+    // Partly covered by an opaque picture, a box is drawn around the cover exactly as it is drawn
+    // when nothing covers it: Qt then leaves it a region of several rectangles to paint.
+    void pictureBoxPartlyCoveredIsDrawnAroundTheCover_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QSize>("boxSize");
+        QTest::newRow("natural size") << false << false << QSize(64, 48);
+        QTest::newRow("stretched larger") << true << false << QSize(100, 70);
+        QTest::newRow("ground left undrawn") << false << true << QSize(64, 48);
+    }
+    void pictureBoxPartlyCoveredIsDrawnAroundTheCover()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, transparent);
+        QFETCH(QSize, boxSize);
+        Backdrop parent;
+        forms::PictureBox box(&parent);
+        box.setPicture(gradientPicture(), true);
+        box.setStretch(stretch);
+        box.setTransparent(transparent);
+        box.setGeometry(QRect(QPoint(10, 10), boxSize));
+        const QImage alone = parent.rendered();
+
+        QImage red(20, 16, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        forms::PictureBox cover(&parent);
+        cover.setPicture(red, true);
+        const QRect covered(30, 25, 20, 16); // inside the box: four rectangles around it
+        cover.setGeometry(covered);
+        const QImage shown = parent.rendered();
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected =
+                    covered.contains(x, y) ? QColor(Qt::red).rgb() : alone.pixel(x, y);
+                wrong += shown.pixel(x, y) != expected ? 1 : 0;
+            }
+        }
+        QCOMPARE(wrong, 0);
     }
 
     // alignClient: the box fills its parent's client area and follows its resizes.

@@ -117,16 +117,11 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natur
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImageReader reader;
-    if (!natural.isValid()) {
-        openPicture(reader, path);
-        natural = reader.size();
-    }
     const bool scaled = size != natural;
     QImage image = scaled ? decodedCopy(path, size) : QImage();
     if (image.isNull()) {
-        if (reader.fileName().isEmpty())
-            openPicture(reader, path);
+        QImageReader reader;
+        openPicture(reader, path);
         if (scaled)
             reader.setScaledSize(size); // the JPEG decoder scales while decoding
         image = reader.read();

@@ -51,21 +51,19 @@ void requireFile(const QString &path);
 // and the reason, as loadPicture does, when the file is missing or its format unknown.
 PictureHeader readHeader(const QString &path);
 
-// The picture at `path` decoded at `size` pixels, with its ground removed when `groundRemoved`
-// is true (see withGroundRemoved), shared as described above. `size` is the natural size (from
-// readHeader) or a smaller one: a JPEG is scaled by its decoder while decoding (no full-size
-// copy is ever made), any other format is decoded whole and then scaled smoothly. Keying needs
-// the natural size. Returns a null pixmap when the picture cannot be decoded.
+// The picture at `path`, whose natural size `natural` the caller has from readHeader, decoded
+// at `size` pixels, with its ground removed when `groundRemoved` is true (see
+// withGroundRemoved), shared as described above. `size` is the natural size or a smaller one: a
+// JPEG is scaled by its decoder while decoding (no full-size copy is ever made), any other format
+// is decoded whole and then scaled smoothly. Keying needs the natural size. Returns a null pixmap
+// when the picture cannot be decoded.
 //
 // A smaller size may have been decoded in advance: when a file named by decodedCopyPath(path,
 // size) exists beside the picture and holds a picture of exactly `size` pixels, its pixels are
 // returned instead of decoding `path` (the picture generator writes such copies with this
 // decoder, so they are the same pixels without the decoder's work). A copy of another size is
 // ignored.
-//
-// `natural`, when valid, is the picture's natural size as readHeader gave it to the caller, so
-// that the header is not read again here; an invalid size (the default) has it read here.
-QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural = QSize());
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural);
 
 // Where a copy of the picture at `path` decoded in advance at `size` pixels is looked for: the
 // same folder and name with the suffix replaced by ".<width>x<height>.bmp", an uncompressed

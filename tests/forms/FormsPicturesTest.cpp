@@ -113,7 +113,9 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, fromCopy);
-        const QImage shown = forms::pictures::decoded(m_picture, size, false).toImage();
+        const QImage shown = forms::pictures::decoded(m_picture, size, false,
+                                                      forms::pictures::readHeader(m_picture).size)
+                                 .toImage();
         QCOMPARE(shown.size(), size);
         QCOMPARE(isCopyColour(shown), fromCopy);
     }

@@ -431,7 +431,9 @@ private slots:
         decoder.setScaledSize(size);
         const QImage decoded = decoder.read();
         QCOMPARE(decoded.size(), size);
-        const QImage shown = forms::pictures::decoded(file, size, false).toImage();
+        const QImage shown =
+            forms::pictures::decoded(file, size, false, forms::pictures::readHeader(file).size)
+                .toImage();
         QCOMPARE(shown.size(), size);
         QVERIFY2(shown.convertToFormat(QImage::Format_RGB32) ==
                      decoded.convertToFormat(QImage::Format_RGB32),

@@ -59,6 +59,26 @@ xcb_window_t topLevelOf(xcb_connection_t *connection, xcb_window_t window)
     }
 }
 
+// Whether the window on top at `global` (screen coordinates) is `widget`'s window: its manager's
+// frame or, without a manager, the window itself.
+bool windowOnTopAt(const QWidget *widget, const QPoint &global)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return false;
+    xcb_connection_t *const connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    // The server names the topmost mapped child of the root window that holds the point.
+    const auto atPoint = own(xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, root, root, static_cast<int16_t>(global.x()),
+                                  static_cast<int16_t>(global.y())),
+        nullptr));
+    return atPoint && atPoint->child != XCB_NONE &&
+           atPoint->child ==
+               topLevelOf(connection, static_cast<xcb_window_t>(widget->window()->winId()));
+}
+
 } // namespace
 
 QString whyRealInputCannotRun()
@@ -90,24 +110,6 @@ void startXdotool(QObject *owner, const QStringList &arguments)
     process->start(QStringLiteral("xdotool"), arguments);
 }
 
-bool windowOnTopAt(const QWidget *widget, const QPoint &global)
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
-        return false;
-    xcb_connection_t *const connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    // The server names the topmost mapped child of the root window that holds the point.
-    const auto atPoint = own(xcb_translate_coordinates_reply(
-        connection,
-        xcb_translate_coordinates(connection, root, root, static_cast<int16_t>(global.x()),
-                                  static_cast<int16_t>(global.y())),
-        nullptr));
-    return atPoint && atPoint->child != XCB_NONE &&
-           atPoint->child ==
-               topLevelOf(connection, static_cast<xcb_window_t>(widget->window()->winId()));
-}
-
 void settle()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -137,7 +139,9 @@ void xdotool(const QStringList &arguments)
 
 void clickOn(QWidget *widget)
 {
-    xdotool(clickArguments(widget->mapToGlobal(widget->rect().center())));
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(windowOnTopAt(widget, centre), 60000);
+    xdotool(clickArguments(centre));
 }
 
 } // namespace real_input

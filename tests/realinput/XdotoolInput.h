@@ -28,12 +28,6 @@ QString whyRealInputCannotRun();
 // minimise, undoes it.
 void settle();
 
-// Whether the window on top at `global` (screen coordinates) is `widget`'s window: its manager's
-// frame or, without a manager, the window itself. A real click there reaches the widget's window
-// only then. A manager removes the frame of a window that has just closed a moment after the
-// window goes, and a click meanwhile lands on that frame.
-bool windowOnTopAt(const QWidget *widget, const QPoint &global);
-
 // The xdotool arguments for a left click at `global` (screen coordinates).
 QStringList clickArguments(const QPoint &global);
 
@@ -46,7 +40,10 @@ void startXdotool(QObject *owner, const QStringList &arguments);
 // events it sent may still be on their way: wait for the state they lead to, never for a time.
 void xdotool(const QStringList &arguments);
 
-// A real left click on the centre of `widget`.
+// A real left click on the centre of `widget`, once its window is the one on top there (up to a
+// minute): its manager's frame or, without a manager, the window itself. A manager removes the
+// frame of a window that has just closed a moment after the window goes, and a click meanwhile
+// would land on that frame and never reach the program.
 void clickOn(QWidget *widget);
 
 } // namespace real_input

@@ -45,6 +45,7 @@ namespace {
 // build on a loaded machine. A state that comes never fails the case either way.
 constexpr int watchdogMs = 60000;
 
+using real_input::clickOn;
 using real_input::startXdotool;
 using real_input::xdotool;
 using window_test::calc;
@@ -155,16 +156,6 @@ void logHints(const char *what, QWidget *window)
         qInfo("%s %s", what,
               qPrintable(xProperty(window->winId(), QLatin1String(name)).simplified()));
     }
-}
-
-// A real click on the centre of `widget` once its window is the one on top there: a manager
-// removes the frame of a window that has just closed a moment later, and a click on that frame
-// never reaches the program.
-void clickOn(QWidget *widget)
-{
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(real_input::windowOnTopAt(widget, centre), watchdogMs);
-    real_input::clickOn(widget);
 }
 
 // A real click on `widget` once its window is the active one for the program and, under a

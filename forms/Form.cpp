@@ -28,9 +28,14 @@ constexpr Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTit
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 {
     FormAccessibility::install();
+    // A window's face is the button face. Most styles already give windows that colour, and then
+    // the window keeps the application's palette: a palette of its own would make every control
+    // created on the window merge its palette with the window's.
     QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    if (face.color(QPalette::Window) != face.color(QPalette::Button)) {
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        setPalette(face);
+    }
     setAutoFillBackground(true);
 }
 

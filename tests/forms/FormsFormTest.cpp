@@ -108,6 +108,39 @@ private slots:
         QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Button));
     }
 
+    // A window's face is the button face, whether the desktop's palette gives windows that colour
+    // already or another one; the controls on it paint their ground in the same colour.
+    void faceIsTheButtonFace_data()
+    {
+        QTest::addColumn<QColor>("windowColour");
+        QTest::newRow("window colour as the buttons'")
+            << QApplication::palette().color(QPalette::Button);
+        QTest::newRow("window colour unlike the buttons'") << QColor(0x20, 0x40, 0x60);
+    }
+
+    void faceIsTheButtonFace()
+    {
+        QFETCH(QColor, windowColour);
+        const QPalette desktop = QApplication::palette();
+        QPalette changed = desktop;
+        changed.setColor(QPalette::Window, windowColour);
+        QApplication::setPalette(changed);
+        const QColor button = changed.color(QPalette::Button);
+        {
+            forms::Form form;
+            form.resize(120, 80);
+            auto *label = new forms::Label(&form);
+            label->setCaption(QStringLiteral("face"));
+            label->move(60, 40);
+            QCOMPARE(form.palette().color(QPalette::Window), button);
+            QCOMPARE(label->palette().color(QPalette::Window), button);
+            const QImage image = form.grab().toImage();
+            QCOMPARE(image.pixelColor(10, 10), button);
+            QCOMPARE(label->grab().toImage().pixelColor(label->width() - 1, 0), button);
+        }
+        QApplication::setPalette(desktop);
+    }
+
     void showModalReturnsWhenClosedAndKeepsTheWindow()
     {
         forms::Form owner;

@@ -225,7 +225,7 @@ std::optional<Sample> launchOnce(const Subject &subject, const Options &options,
     return sample;
 }
 
-// The q-quantile (0 to 1) of `values`, interpolating between neighbours.
+// One row of the report: the label, then the medians and 90th percentiles of its samples.
 void printRow(const std::string &label, const std::vector<Sample> &samples)
 {
     std::vector<double> release;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace bench {
@@ -29,6 +30,29 @@ double quantile(std::vector<double> values, double q)
     const std::size_t above = std::min(below + 1, values.size() - 1);
     const double fraction = position - static_cast<double>(below);
     return values[below] + (values[above] - values[below]) * fraction;
+}
+
+Interval medianRatioInterval(const std::vector<double> &numerators,
+                             const std::vector<double> &denominators, double confidence)
+{
+    constexpr int resamplings = 2000;
+    const std::size_t rounds = std::min(numerators.size(), denominators.size());
+    std::mt19937 generator(20261213);
+    std::uniform_int_distribution<std::size_t> pick(0, rounds - 1);
+    std::vector<double> ratios;
+    ratios.reserve(resamplings);
+    std::vector<double> top(rounds);
+    std::vector<double> bottom(rounds);
+    for (int resampling = 0; resampling < resamplings; ++resampling) {
+        for (std::size_t at = 0; at < rounds; ++at) {
+            const std::size_t round = pick(generator);
+            top[at] = numerators[round];
+            bottom[at] = denominators[round];
+        }
+        ratios.push_back(quantile(top, 0.5) / quantile(bottom, 0.5));
+    }
+    const double tail = (1.0 - confidence) / 2.0;
+    return {quantile(ratios, tail), quantile(ratios, 1.0 - tail)};
 }
 
 std::string thisExecutable()

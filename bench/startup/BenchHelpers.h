@@ -22,6 +22,18 @@ std::string fileText(const std::filesystem::path &path);
 // `values` must not be empty.
 double quantile(std::vector<double> values, double q);
 
+// How far the ratio of two medians, median(numerators) / median(denominators), can be trusted:
+// the central `confidence` (e.g. 0.95) interval of that ratio over 2,000 resamplings of the
+// rounds (bootstrap; a round keeps its pair of samples together, so that what the machine did
+// meanwhile weighs on both). Both vectors hold one sample per round, in the same order, and must
+// not be empty. The resampling uses a fixed seed: the same samples give the same interval.
+struct Interval
+{
+    double lower, upper;
+};
+Interval medianRatioInterval(const std::vector<double> &numerators,
+                             const std::vector<double> &denominators, double confidence);
+
 // The path of the running executable.
 std::string thisExecutable();
 

@@ -7,27 +7,31 @@
 //   content floor    the calculator window's controls and pictures as plain Qt widgets
 //                    (startup_content_floor): the floor for what the program shows
 //
-// Every launch is a child process under /usr/bin/time -f %M (peak resident set); the program is
-// this binary re-executed in its hidden child mode (--launch-child=program). The kinds of launch
-// alternate, round after round, after one discarded warm-up round; the report gives each kind's
-// median (with its quartiles) and the program's ratios to both baselines. The goal is a ratio to
-// the content floor of at most 1.05 for both time and memory on both platforms. The CPU time each
-// launch used until its first frame is reported beside the wall-clock time: on a machine shared
-// with other work it shows the program's own cost when the wall-clock figures scatter.
+// The program is startup_program: tube-weight's start-up with the first-frame probe. All three
+// are built beside this benchmark. Every launch is a child process under /usr/bin/time -f %M
+// (peak resident set). Each round launches
+// every kind once, starting one kind later than the round before, so that no kind always follows
+// the same other; one warm-up round is discarded. The report gives each kind's median (with its
+// quartiles) and the program's ratios to both baselines, and for the program's time ratio to the
+// content floor a 95 % interval (bootstrap over the rounds): on a shared virtual machine a
+// launch's speed varies from one moment to the next, and the interval says how far the ratio of
+// this run can be trusted. The goal is a ratio to the content floor of at most 1.05 for both time
+// and memory on both platforms. The CPU time each launch used until its first frame is reported
+// beside the wall-clock time: on a machine shared with other work it shows the program's own cost
+// when the wall-clock figures scatter.
 //
 //   startup_bench [--launches=N] [--platforms=offscreen,xcb] [--compare=LABEL=PATH]...
 //
-//   --launches    launches of each kind per platform (default 21)
+//   --launches    launches of each kind per platform (default 101)
 //   --platforms   comma-separated QT_QPA_PLATFORM values to measure
-//   --compare     also launch the program of another build of this benchmark (PATH, e.g. one
-//                 built from an earlier revision), in the same rounds, reported as LABEL
+//   --compare     also launch the startup_program of another build (PATH, e.g. one built from
+//                 an earlier revision), in the same rounds, reported as LABEL
 //
 // Exit status: 0 when every launch worked (whether or not the goal is met), 1 otherwise.
 
 #include "BenchHelpers.h"
 #include "ChildProcess.h"
 #include "FirstFrameProbe.h"
-#include "LaunchChild.h"
 #include "XvfbServer.h"
 
 #include <sys/wait.h>
@@ -47,7 +51,6 @@
 namespace {
 
 constexpr double goalRatio = 1.05;
-constexpr std::string_view childOption = "--launch-child=program";
 
 // One kind of launch: a binary and the arguments before the launch time.
 struct Subject
@@ -73,7 +76,7 @@ struct Sample
 
 struct Options
 {
-    int launches = 21;
+    int launches = 101;
     std::vector<std::string> platforms{"offscreen", "xcb"};
     std::vector<Subject> compared;
 };
@@ -102,8 +105,8 @@ bool parseOptions(int argc, char **argv, Options &options)
             const std::size_t equals = compared->find('=');
             if (equals == std::string::npos)
                 return false;
-            options.compared.push_back({"program [" + compared->substr(0, equals) + "]",
-                                        {compared->substr(equals + 1), std::string(childOption)}});
+            options.compared.push_back(
+                {"program [" + compared->substr(0, equals) + "]", {compared->substr(equals + 1)}});
         } else {
             return false;
         }
@@ -151,7 +154,17 @@ std::optional<Sample> launchOnce(const Subject &subject,
                   std::strtod(peakLine.c_str(), nullptr)};
 }
 
-// The q-quantile (0 to 1) of `values`, interpolating between neighbours.
+// The wall-clock times of `samples`, in their order.
+std::vector<double> milliseconds(const std::vector<Sample> &samples)
+{
+    std::vector<double> times;
+    times.reserve(samples.size());
+    for (const Sample &sample : samples)
+        times.push_back(sample.milliseconds);
+    return times;
+}
+
+// Medians and quartiles of one kind's samples.
 struct Summary
 {
     double medianMs, lowerMs, upperMs;
@@ -161,11 +174,10 @@ struct Summary
 
 Summary summarise(const std::vector<Sample> &samples)
 {
-    std::vector<double> times;
+    const std::vector<double> times = milliseconds(samples);
     std::vector<double> cpuTimes;
     std::vector<double> megabytes;
     for (const Sample &sample : samples) {
-        times.push_back(sample.milliseconds);
         cpuTimes.push_back(sample.cpuMilliseconds);
         megabytes.push_back(sample.peakKilobytes / 1024.0);
     }
@@ -176,9 +188,10 @@ Summary summarise(const std::vector<Sample> &samples)
 }
 
 // Measures every subject on `platform`, alternating; prints one row per subject. Returns false
-// when a launch failed; sets `goalMet` for this build's program.
+// when a launch failed; sets `verdict` to whether this build's program met the goal, with its
+// time ratio's interval.
 bool measurePlatform(const std::string &platform, const std::vector<Subject> &subjects,
-                     int launches, const std::filesystem::path &workDirectory, bool &goalMet)
+                     int launches, const std::filesystem::path &workDirectory, std::string &verdict)
 {
     std::string error;
     XvfbServer server;
@@ -196,7 +209,9 @@ bool measurePlatform(const std::string &platform, const std::vector<Subject> &su
 
     std::vector<std::vector<Sample>> samples(subjects.size());
     for (int round = -1; round < launches; ++round) { // round -1 warms the caches, discarded
-        for (std::size_t at = 0; at < subjects.size(); ++at) {
+        const std::size_t first = static_cast<std::size_t>(round + 1) % subjects.size();
+        for (std::size_t step = 0; step < subjects.size(); ++step) {
+            const std::size_t at = (first + step) % subjects.size();
             const std::optional<Sample> sample =
                 launchOnce(subjects[at], environment, workDirectory, error);
             if (!sample) {
@@ -227,16 +242,26 @@ bool measurePlatform(const std::string &platform, const std::vector<Subject> &su
         }
         const double timeRatio = row.medianMs / floor.medianMs;
         const double memoryRatio = row.medianMb / floor.medianMb;
-        std::printf("  %5.2f %5.2f %5.2f\n", timeRatio, row.medianCpuMs / floor.medianCpuMs,
-                    memoryRatio);
-        if (at == ProgramRow)
-            goalMet = timeRatio <= goalRatio && memoryRatio <= goalRatio;
+        const bench::Interval timeInterval = bench::medianRatioInterval(
+            milliseconds(samples[at]), milliseconds(samples[FloorRow]), 0.95);
+        std::printf("  %5.2f %5.2f %5.2f   %4.2f-%4.2f\n", timeRatio,
+                    row.medianCpuMs / floor.medianCpuMs, memoryRatio, timeInterval.lower,
+                    timeInterval.upper);
+        if (at == ProgramRow) {
+            char ratios[96];
+            std::snprintf(ratios, sizeof ratios,
+                          " (time %.2f, 95 %% interval %.2f-%.2f; memory %.2f)", timeRatio,
+                          timeInterval.lower, timeInterval.upper, memoryRatio);
+            verdict = std::string(timeRatio <= goalRatio && memoryRatio <= goalRatio ? "met"
+                                                                                     : "NOT met") +
+                      ratios;
+        }
     }
     std::fflush(stdout);
     return true;
 }
 
-// The baseline programs are built beside this one.
+// The launched programs are built beside this one.
 std::string besideThisExecutable(const std::string &name)
 {
     return (std::filesystem::path(bench::thisExecutable()).parent_path() / name).string();
@@ -247,7 +272,7 @@ int runBenchmark(const Options &options)
     std::vector<Subject> subjects{
         {"minimal window", {besideThisExecutable("startup_minimal_window")}},
         {"content floor", {besideThisExecutable("startup_content_floor")}},
-        {"program", {bench::thisExecutable(), std::string(childOption)}}};
+        {"program", {besideThisExecutable("startup_program")}}};
     subjects.insert(subjects.end(), options.compared.begin(), options.compared.end());
 
     char pattern[] = "/tmp/startup_bench.XXXXXX";
@@ -257,28 +282,29 @@ int runBenchmark(const Options &options)
     }
     const std::filesystem::path workDirectory(pattern);
 
-    std::printf("Launch to first frame (wall clock, with quartiles) and the launched program's CPU "
-                "time until then:\nmedians of %d launches of each kind, alternating. Peak resident "
-                "memory from /usr/bin/time.\nRatios (time, cpu, memory) are to the minimal window "
-                "and to the content floor on the same platform.\n\n",
-                options.launches);
+    std::printf(
+        "Launch to first frame (wall clock, with quartiles) and the launched program's CPU "
+        "time until then:\nmedians of %d launches of each kind, in rotating order. Peak resident "
+        "memory from /usr/bin/time.\nRatios (time, cpu, memory) are to the minimal window "
+        "and to the content floor on the same platform.\n\n",
+        options.launches);
     std::printf("%-10s %-20s %7s %13s %7s %7s %11s  %-17s  %-17s\n", "platform", "launch",
                 "time ms", "(p25-p75)", "cpu ms", "peak MB", "(p25-p75)", "/ minimal window",
                 "/ content floor");
-    std::printf("%79s  %-17s  %-17s\n", "", " time   cpu  mem", " time   cpu  mem");
+    std::printf("%79s  %-17s  %-17s  %s\n", "", " time   cpu  mem", " time   cpu  mem",
+                "time 95 %");
     bool allRan = true;
     std::string verdict;
     for (const std::string &platform : options.platforms) {
-        bool goalMet = false;
+        std::string platformVerdict;
         const bool ran =
-            measurePlatform(platform, subjects, options.launches, workDirectory, goalMet);
+            measurePlatform(platform, subjects, options.launches, workDirectory, platformVerdict);
         allRan = allRan && ran;
-        verdict += "  " + platform + ": " + (!ran ? "not measured" : goalMet ? "met" : "NOT met");
+        verdict += "  " + platform + ": " + (ran ? platformVerdict : "not measured") + "\n";
     }
     std::filesystem::remove_all(workDirectory);
-    std::printf(
-        "\nGoal: program at most %.2f x the content floor in time and in peak memory.\n%s\n",
-        goalRatio, verdict.c_str());
+    std::printf("\nGoal: program at most %.2f x the content floor in time and in peak memory.\n%s",
+                goalRatio, verdict.c_str());
     return allRan ? 0 : 1;
 }
 
@@ -286,12 +312,6 @@ int runBenchmark(const Options &options)
 
 int main(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i] == childOption)
-            return runProgramLaunch(FirstFrameProbe::launchedAtFromArguments(argc, argv), argc,
-                                    argv);
-    }
-
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr,

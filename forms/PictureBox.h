@@ -23,9 +23,10 @@ namespace forms {
 //
 // A picture file is decoded only when the box is first drawn, at the size it is drawn at (a
 // stretched JPEG is scaled by its decoder, or a copy decoded in advance at that size is read
-// instead, see pictures::decoded), and shared with every box that draws the same file
-// at the same size (see Pictures.h); setting the file does not even read its header (see
-// setPictureFile). A box whose picture covers it with opaque pixels tells Qt so
+// instead, see pictures::decoded; a JPEG drawn unscaled in a smaller box is decoded only as far
+// as the box shows it, and whole once the box outgrows that part), and shared with every box that
+// draws the same file at the same size (see Pictures.h); setting the file does not even read its
+// header (see setPictureFile). A box whose picture covers it with opaque pixels tells Qt so
 // (Qt::WA_OpaquePaintEvent), so whatever lies wholly beneath it is neither drawn nor, for another
 // picture box, decoded.
 class PictureBox : public QWidget

@@ -107,23 +107,30 @@ PictureHeader readHeader(const QString &path)
     return header;
 }
 
-QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural)
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural, QSize shownPart)
 {
-    const QString key = QStringLiteral("forms:%1|%2x%3|%4")
+    const bool scaled = size != natural;
+    // Keying reads the bottom-left pixel, so a keyed picture is always decoded whole.
+    const QSize part =
+        !scaled && !groundRemoved && shownPart.isValid() ? shownPart.boundedTo(size) : size;
+    const QString key = QStringLiteral("forms:%1|%2x%3|%4|%5x%6")
                             .arg(path)
                             .arg(size.width())
                             .arg(size.height())
-                            .arg(groundRemoved ? QLatin1Char('k') : QLatin1Char('w'));
+                            .arg(groundRemoved ? QLatin1Char('k') : QLatin1Char('w'))
+                            .arg(part.width())
+                            .arg(part.height());
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    const bool scaled = size != natural;
     QImage image = scaled ? decodedCopy(path, size) : QImage();
     if (image.isNull()) {
         QImageReader reader;
         openPicture(reader, path);
         if (scaled)
             reader.setScaledSize(size); // the JPEG decoder scales while decoding
+        else if (part != size && reader.supportsOption(QImageIOHandler::ClipRect))
+            reader.setClipRect(QRect(QPoint(0, 0), part)); // the JPEG decoder stops early
         image = reader.read();
     }
     if (image.isNull())

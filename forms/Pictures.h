@@ -63,7 +63,15 @@ PictureHeader readHeader(const QString &path);
 // returned instead of decoding `path` (the picture generator writes such copies with this
 // decoder, so they are the same pixels without the decoder's work). A copy of another size is
 // ignored.
-QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural);
+//
+// `shownPart`, when valid, is the top-left part of the picture (in pixels at `size`) that is
+// shown, where a box shows the picture unscaled and cropped to itself. A JPEG decoded at its
+// natural size without keying is then decoded only that far: the decoder stops after the part's
+// last line and converts only its columns, with the same pixels as a whole decoding. Any other
+// picture is decoded whole. Either way the pixmap covers at least `shownPart`; a part no smaller
+// than the picture means the whole picture.
+QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natural,
+                QSize shownPart = QSize());
 
 // Where a copy of the picture at `path` decoded in advance at `size` pixels is looked for: the
 // same folder and name with the suffix replaced by ".<width>x<height>.bmp", an uncompressed

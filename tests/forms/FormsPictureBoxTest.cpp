@@ -193,8 +193,9 @@ private slots:
         QCOMPARE(shown.pixelColor(117, 5), backdrop);
     }
 
-    // A picture drawn unscaled in a smaller box shows its top-left part; when the box grows, it
-    // shows more of it.
+    // A picture drawn unscaled in a smaller box shows its top-left part, exactly as decoded
+    // whole (only that part is decoded); when the box grows, it shows more of it, and beyond the
+    // picture its parent.
     void pictureBoxShowsMoreOfItsPictureWhenItGrows()
     {
         const QImage gradient = gradientPicture();
@@ -203,14 +204,22 @@ private slots:
         forms::PictureBox box(&parent);
         box.setGeometry(0, 0, 20, 10);
         box.setPictureFile(path);
-        QImage shown = parent.rendered();
-        QVERIFY(near(shown.pixelColor(19, 9), gradient.pixelColor(19, 9), 24));
-        QCOMPARE(shown.pixelColor(20, 9), backdrop);
+        const QImage whole = box.picture().convertToFormat(QImage::Format_RGB32);
+        const auto shownPart = [&](QSize size) {
+            return parent.rendered()
+                .copy(QRect(QPoint(0, 0), size))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QCOMPARE(shownPart({20, 10}), whole.copy(0, 0, 20, 10));
+        QCOMPARE(parent.rendered().pixelColor(20, 9), backdrop);
 
-        box.resize(64, 48);
-        shown = parent.rendered();
-        QVERIFY(near(shown.pixelColor(19, 9), gradient.pixelColor(19, 9), 24));
-        QVERIFY(near(shown.pixelColor(60, 40), gradient.pixelColor(60, 40), 24));
+        for (const QSize grown : {QSize(40, 30), QSize(64, 48)}) {
+            box.resize(grown);
+            QCOMPARE(shownPart(grown), whole.copy(QRect(QPoint(0, 0), grown)));
+        }
+        box.resize(70, 50);
+        QCOMPARE(shownPart({64, 48}), whole);
+        QCOMPARE(parent.rendered().pixelColor(66, 49), backdrop);
     }
 
     // A picture that covers its box with opaque pixels hides what lies beneath it, so Qt neither

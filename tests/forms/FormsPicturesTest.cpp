@@ -1,8 +1,8 @@
 // Reading pictures: the program icon built from picture files; pictures decoded in advance, where
 // a copy lying beside a picture is read instead of decoding the picture, but only a copy of
-// exactly the size asked for. The portfolio window's thumbnails rely on the copies (its own are
-// checked in tests/portfolio); here a fixture whose copies differ from the decoder's pictures
-// shows which one was read.
+// exactly the size asked for; a JPEG decoded only as far as a box shows it. The portfolio window's
+// thumbnails rely on the copies (its own are checked in tests/portfolio); here a fixture whose
+// copies differ from the decoder's pictures shows which one was read.
 
 #include "FormsTestMain.h"
 #include "PictureFiles.h"
@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -35,6 +37,22 @@ bool isCopyColour(const QImage &image)
     return true;
 }
 
+// 64 x 48 pixels of seeded colour noise in 2 x 2 blocks: every block differs from its neighbours,
+// so a decoder that smooths its colour planes across lines would show it at a cut.
+QImage noisePicture()
+{
+    QRandomGenerator random(20261213);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QRgb colour = 0xff000000u | random.bounded(0x1000000u);
+            for (const QPoint pixel :
+                 {QPoint(x, y), QPoint(x + 1, y), QPoint(x, y + 1), QPoint(x + 1, y + 1)})
+                picture.setPixel(pixel, colour);
+        }
+    return picture;
+}
+
 } // namespace
 
 class FormsPicturesTest : public QObject
@@ -53,6 +71,8 @@ private slots:
         m_picture = m_files.write(test_pictures::gradientPicture(), "drawing.jpg");
         m_files.write(plainPicture({16, 12}), "drawing.16x12.bmp");
         m_files.write(plainPicture({10, 6}), "drawing.8x6.bmp");
+        m_files.write(noisePicture(), "noise.jpg");
+        m_files.write(noisePicture(), "noise.bmp");
     }
 
     // The program icon: one size for each readable picture file, pixels as read, an unreadable
@@ -118,6 +138,47 @@ private slots:
                                  .toImage();
         QCOMPARE(shown.size(), size);
         QCOMPARE(isCopyColour(shown), fromCopy);
+    }
+
+    // A box showing an unscaled picture cropped to itself needs only the picture's top-left part:
+    // a JPEG is decoded that far, with the pixels a whole decoding gives; a bitmap, and a picture
+    // whose ground is keyed out (the key is its bottom-left pixel), are decoded whole.
+    void decodesOnlyTheShownPart_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QSize>("shownPart");
+        QTest::addColumn<bool>("keyed");
+        QTest::addColumn<QSize>("decodedSize");
+        QTest::newRow("jpeg, part inside, cut off-grid")
+            << "noise.jpg" << QSize(37, 21) << false << QSize(37, 21);
+        QTest::newRow("jpeg, first line only")
+            << "noise.jpg" << QSize(64, 1) << false << QSize(64, 1);
+        QTest::newRow("jpeg, part wider than the picture")
+            << "noise.jpg" << QSize(100, 30) << false << QSize(64, 30);
+        QTest::newRow("jpeg, part larger than the picture")
+            << "noise.jpg" << QSize(80, 60) << false << QSize(64, 48);
+        QTest::newRow("jpeg, ground keyed")
+            << "noise.jpg" << QSize(37, 21) << true << QSize(64, 48);
+        QTest::newRow("bitmap") << "noise.bmp" << QSize(37, 21) << false << QSize(64, 48);
+    }
+    void decodesOnlyTheShownPart()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QSize, shownPart);
+        QFETCH(bool, keyed);
+        QFETCH(QSize, decodedSize);
+        const QString path = m_files.path(fileName);
+        const QSize natural = forms::pictures::readHeader(path).size;
+        QImage whole = QImageReader(path).read();
+        if (keyed)
+            whole = forms::withGroundRemoved(whole);
+
+        const QImage shown =
+            forms::pictures::decoded(path, natural, keyed, natural, shownPart).toImage();
+        QCOMPARE(shown.size(), decodedSize);
+        QCOMPARE(
+            shown.convertToFormat(QImage::Format_ARGB32),
+            whole.copy(QRect(QPoint(0, 0), decodedSize)).convertToFormat(QImage::Format_ARGB32));
     }
 };
 

@@ -194,19 +194,16 @@ QPixmap PictureBox::pixmapToDraw()
         return m_drawn;
     }
     const QSize size = decodeSize();
-    if (m_stretch) {
-        if (m_drawn.isNull() || m_drawn.size() != size)
-            m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved(), header().size);
-        return m_drawn;
-    }
     // Unstretched, the box shows the picture's top-left part, cropped to the box: only that part
-    // is decoded. A box that outgrows it later (a window being enlarged) gets the whole picture,
-    // so that it is not decoded again at every step of the resizing.
-    const QSize shown = size.boundedTo(this->size());
-    if (m_drawn.isNull())
-        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved(), header().size, shown);
-    else if (m_drawn.width() < shown.width() || m_drawn.height() < shown.height())
-        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved(), header().size);
+    // is decoded at first. A box that outgrows it later (a window being enlarged) gets the whole
+    // picture, so that it is not decoded again at every step of the resizing.
+    const QSize shown = m_stretch ? size : size.boundedTo(this->size());
+    const bool current =
+        m_stretch ? m_drawn.size() == size
+                  : m_drawn.width() >= shown.width() && m_drawn.height() >= shown.height();
+    if (m_drawn.isNull() || !current)
+        m_drawn = pictures::decoded(m_pictureFile, size, groundRemoved(), header().size,
+                                    m_drawn.isNull() ? shown : size);
     return m_drawn;
 }
 

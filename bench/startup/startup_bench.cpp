@@ -9,16 +9,15 @@
 //
 // The program is startup_program: tube-weight's start-up with the first-frame probe. All three
 // are built beside this benchmark. Every launch is a child process under /usr/bin/time -f %M
-// (peak resident set). Each round launches
-// every kind once, starting one kind later than the round before, so that no kind always follows
-// the same other; one warm-up round is discarded. The report gives each kind's median (with its
-// quartiles) and the program's ratios to both baselines, and for the program's time ratio to the
-// content floor a 95 % interval (bootstrap over the rounds): on a shared virtual machine a
-// launch's speed varies from one moment to the next, and the interval says how far the ratio of
-// this run can be trusted. The goal is a ratio to the content floor of at most 1.05 for both time
-// and memory on both platforms. The CPU time each launch used until its first frame is reported
-// beside the wall-clock time: on a machine shared with other work it shows the program's own cost
-// when the wall-clock figures scatter.
+// (peak resident set). Each round launches every kind once, starting one kind later than the
+// round before, so that no kind always follows the same other; one warm-up round is discarded. The
+// report gives each kind's median (with its quartiles) and the program's ratios to both baselines,
+// and for the program's time ratio to the content floor a 95 % interval (bootstrap over the
+// rounds): on a shared virtual machine a launch's speed varies from one moment to the next, and the
+// interval says how far the ratio of this run can be trusted. The goal is a ratio to the content
+// floor of at most 1.05 for both time and memory on both platforms. The CPU time each launch used
+// until its first frame is reported beside the wall-clock time: on a machine shared with other work
+// it shows the program's own cost when the wall-clock figures scatter.
 //
 //   startup_bench [--launches=N] [--platforms=offscreen,xcb] [--compare=LABEL=PATH]...
 //
@@ -187,8 +186,8 @@ Summary summarise(const std::vector<Sample> &samples)
             bench::quantile(megabytes, 0.75)};
 }
 
-// Measures every subject on `platform`, alternating; prints one row per subject. Returns false
-// when a launch failed; sets `verdict` to whether this build's program met the goal, with its
+// Measures every subject on `platform`, in rotating rounds; prints one row per subject. Returns
+// false when a launch failed; sets `verdict` to whether this build's program met the goal, with its
 // time ratio's interval.
 bool measurePlatform(const std::string &platform, const std::vector<Subject> &subjects,
                      int launches, const std::filesystem::path &workDirectory, std::string &verdict)

@@ -5,6 +5,7 @@
 #include "forms/Fonts.h"
 
 #include <QFileInfo>
+#include <QWindow>
 
 namespace forms {
 
@@ -22,6 +23,8 @@ Application::Application(int &argc, char **argv)
     // the default font before it takes its own: with the desktop's font as default, that layout
     // alone would load a font that no window shows.
     QApplication::setFont(defaultFormFont());
+    connect(this, &QGuiApplication::focusWindowChanged, this,
+            &Application::relayActivationToModalWindow);
 }
 
 Application::~Application()
@@ -64,8 +67,18 @@ void Application::reportError(const QString &message)
     if (Application *application = instance())
         emit application->errorReported();
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    // The report belongs to the window it reports on, so that the window system keeps it over
+    // that window (a Wayland compositor places it there too): the active window or, when none is
+    // (the window system has not activated the main window yet), the main window once shown.
+    QWidget *reportedOn = previouslyActive;
+    if (reportedOn == nullptr) {
+        if (const Application *application = instance(); application != nullptr &&
+                                                         application->mainForm() != nullptr &&
+                                                         application->mainForm()->isVisible())
+            reportedOn = application->mainForm();
+    }
     {
-        ErrorBox box(title(), message, previouslyActive);
+        ErrorBox box(title(), message, reportedOn);
         box.exec();
     }
     giveActivationBack(previouslyActive);
@@ -93,6 +106,45 @@ QString Application::errorMessage(const std::exception &error)
 void Application::setErrorMessageReader(ErrorMessageReader reader)
 {
     m_errorMessageReader = std::move(reader);
+}
+
+bool Application::isBlockedByModalWindow(const QWindow *window)
+{
+    const QWindow *modal = QGuiApplication::modalWindow();
+    if (window == nullptr || modal == nullptr)
+        return false;
+    // A window of the modal window's own (a popup, a report it opened) is not blocked by it.
+    for (const QWindow *owner = window; owner != nullptr;
+         owner = owner->transientParent() != nullptr ? owner->transientParent() : owner->parent()) {
+        if (owner == modal)
+            return false;
+    }
+    return true;
+}
+
+void Application::relayActivationToModalWindow(QWindow *activated)
+{
+    if (!isBlockedByModalWindow(activated))
+        return;
+    if (!platformName().startsWith(QLatin1String("wayland"))) {
+        QGuiApplication::modalWindow()->requestActivate();
+        return;
+    }
+    // A Wayland compositor decides alone which window is on top and has the keyboard, and what
+    // it does with a request for activation differs: sway, by default, only marks the window
+    // urgent, and even when it gives it the keyboard leaves it beneath the window clicked. Every
+    // compositor puts a window that appears on top and gives it the keyboard: the modal window is
+    // taken off the screen and shown again, once the focus change has been handled. Its own
+    // showing and hiding are bypassed, since hiding would end the modal showing.
+    QMetaObject::invokeMethod(
+        this,
+        [modal = QPointer<QWidget>(activeModalWidget())] {
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            modal->QWidget::setVisible(false);
+            modal->QWidget::setVisible(true);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget *Application::mainForm() const

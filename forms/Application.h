@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPointer>
 
+class QWindow;
+
 #include <exception>
 #include <functional>
 #include <new>
@@ -31,6 +33,9 @@ namespace forms {
 //   - Windows: createForm() allocates a window, sets its process-wide reference, then constructs
 //     it; destroyForms() destroys the windows in the reverse order of their creation. The first
 //     window created is the main window: closing it ends the event loop.
+//   - Modality: a window blocked by a modal window that the window system activates anyway hands
+//     the activation on to the modal window (see relayActivationToModalWindow), and takes no
+//     close request (Form).
 //   - Fonts: substitutes for the families this system lacks (see Fonts.h), and the classic forms'
 //     default font (defaultFormFont) as the default font of every widget that names none. The
 //     desktop's own default font is kept for the error report (desktopFont).
@@ -79,7 +84,8 @@ public:
     static QString errorMessage(const std::exception &error);
 
     // Shows the error report for `message` and waits until the user confirms it (see ErrorBox).
-    // The window that was active before gets the activation back afterwards.
+    // The report is modal and belongs to the active window (the main window when none is). The
+    // window that was active before gets the activation back afterwards.
     // Emits errorReported() of the running application object first.
     static void reportError(const QString &message);
 
@@ -89,6 +95,10 @@ public:
     // before the X server's focus change for it arrived, Qt still counts `window` as active while
     // the X focus has fallen back to the root window.
     static void giveActivationBack(QWidget *window);
+
+    // True when `window` is blocked by a modal window of the program: it is neither the modal
+    // window on top (QGuiApplication::modalWindow()) nor one of that window's own windows.
+    static bool isBlockedByModalWindow(const QWindow *window);
 
     // Creates a window of class FormClass: allocates its storage, sets `reference` to it, and only
     // then runs the constructor with `arguments`, so that handlers triggered while the window is
@@ -112,6 +122,11 @@ signals:
     void errorReported();
 
 private:
+    // When the window system gives the activation to a window that a modal window blocks (a
+    // Wayland compositor does when the user clicks it; Qt's X11 platform asks for the modal
+    // window instead), brings the modal window back on top with the keyboard.
+    void relayActivationToModalWindow(QWindow *activated);
+
     struct OwnedForm
     {
         QPointer<QWidget> form;

@@ -1,6 +1,7 @@
 #include "forms/ErrorBox.h"
 
 #include "forms/Application.h"
+#include "forms/Form.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -229,6 +230,13 @@ void ErrorBox::showEvent(QShowEvent *event)
                                std::max(available.top(), available.bottom() + 1 - outer.height()));
     if (left != outer.left() || top != outer.top())
         move(left, top);
+}
+
+void ErrorBox::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form::keepNormalState(*this);
 }
 
 bool ErrorBox::scrolls() const

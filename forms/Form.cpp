@@ -187,6 +187,8 @@ bool Form::event(QEvent *event)
     // beneath it.
     if (event->type() == QEvent::Polish)
         raiseInputControls();
+    if (event->type() == QEvent::WindowStateChange)
+        keepNormalState(*this);
     const bool handled = QWidget::event(event);
     // A window manager frames a window by moving it into its frame, and the frame's size is known
     // from then on. Checked once per showing, so the user may move the window anywhere later.
@@ -201,10 +203,27 @@ bool Form::event(QEvent *event)
 
 void Form::closeEvent(QCloseEvent *event)
 {
+    // A window that a modal window blocks takes no close request. Qt refuses one from the window
+    // manager on X11 itself; a Wayland compositor's request reaches the window directly.
+    if (Application::isBlockedByModalWindow(windowHandle())) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     const Application *application = Application::instance();
     if (event->isAccepted() && application != nullptr && application->mainForm() == this)
         QCoreApplication::quit();
+}
+
+void Form::keepNormalState(QWidget &window)
+{
+    // A Wayland compositor may ask any window to be maximised or full screen (sway's fullscreen
+    // command, the maximise button of the title bar Qt draws itself on GNOME); on X11 a window
+    // manager offers neither for a fixed-size window. Undone at once, so the window keeps its
+    // size, and, where the window system lets the program place it, its place.
+    constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((window.windowState() & enlarged) && window.minimumSize() == window.maximumSize())
+        window.setWindowState(window.windowState() & ~enlarged);
 }
 
 void Form::setVisible(bool visible)

@@ -31,7 +31,9 @@ class Announcer;
 //   would; its labels size themselves and its picture boxes read their pictures' headers only
 //   then (see Label, PictureBox, waitsForWindowPolish).
 // - Closing the application's main window (the first window Application::createForm made) ends
-//   the event loop.
+//   the event loop. A window that a modal window blocks refuses to close.
+// - Fixed size: a window of fixed size (a Dialog border) stays in its normal state; a request
+//   of the window system to maximise it or show it full screen is undone (keepNormalState).
 // - Screen readers: a window is a frame; a control the program hid or marked decorative is left
 //   out, a control wholly covered by a picture is not showing, and bringToFront tells screen
 //   readers which controls it covered or uncovered (see FormAccessibility); announce() has a
@@ -89,6 +91,10 @@ public:
     void showModal();
 
     void setVisible(bool visible) override;
+
+    // Undoes a maximised or full-screen state of `window`, a top-level window, when its size is
+    // fixed (minimum and maximum size equal). Call it on every QEvent::WindowStateChange.
+    static void keepNormalState(QWidget &window);
 
 protected:
     bool event(QEvent *event) override;

@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -32,6 +33,22 @@ public:
 private:
     QString m_name;
     QStringList &m_log;
+};
+
+// Records the state of a window at each change of its state.
+class StateRecorder : public QObject
+{
+public:
+    explicit StateRecorder(QWidget &window) { window.installEventFilter(this); }
+    QList<Qt::WindowStates> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            seen.append(static_cast<QWidget *>(watched)->windowState());
+        return false;
+    }
 };
 
 } // namespace
@@ -158,6 +175,64 @@ private slots:
         QVERIFY(wasModal);
         QVERIFY(!dialog.isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    }
+
+    // While a modal window is open, the window system's request to close a window it blocks is
+    // refused (a Wayland compositor's reaches the window as QWindow::close()); the modal window
+    // itself closes, and once it has, the owner closes again.
+    void blockedWindowRefusesToClose()
+    {
+        forms::Form owner;
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        forms::Form dialog;
+        dialog.resize(100, 80);
+        bool ownerClosed = true;
+        QTimer::singleShot(0, &dialog, [&] {
+            ownerClosed = owner.windowHandle()->close();
+            dialog.windowHandle()->close();
+        });
+        dialog.showModal();
+        QVERIFY(!ownerClosed);
+        QVERIFY(owner.isVisible());
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(owner.windowHandle()->close());
+        QVERIFY(!owner.isVisible());
+    }
+
+    // A window of fixed size stays in its normal state when asked to be maximised or shown full
+    // screen; a sizable one takes the state.
+    void fixedSizeWindowStaysNormal_data()
+    {
+        QTest::addColumn<forms::Form::BorderStyle>("border");
+        QTest::addColumn<Qt::WindowState>("asked");
+        QTest::addColumn<Qt::WindowState>("expected");
+        using Border = forms::Form::BorderStyle;
+        QTest::newRow("dialog, maximised")
+            << Border::Dialog << Qt::WindowMaximized << Qt::WindowNoState;
+        QTest::newRow("dialog, full screen")
+            << Border::Dialog << Qt::WindowFullScreen << Qt::WindowNoState;
+        QTest::newRow("sizable, maximised")
+            << Border::Sizeable << Qt::WindowMaximized << Qt::WindowMaximized;
+    }
+    void fixedSizeWindowStaysNormal()
+    {
+        QFETCH(forms::Form::BorderStyle, border);
+        QFETCH(Qt::WindowState, asked);
+        QFETCH(Qt::WindowState, expected);
+        forms::Form form;
+        form.resize(387, 501);
+        form.setBorderStyle(border);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        StateRecorder states(form);
+        form.windowHandle()->setWindowState(asked);
+        // The asked state arrives first; a fixed-size window then goes back to normal.
+        QTRY_VERIFY(!states.seen.isEmpty() && states.seen.back() == expected);
+        QCOMPARE(states.seen.front(), Qt::WindowStates(asked));
+        QCOMPARE(form.windowState(), Qt::WindowStates(expected));
+        if (expected == Qt::WindowNoState)
+            QCOMPARE(form.size(), QSize(387, 501));
     }
 };
 

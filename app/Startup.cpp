@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "NumericError.h"
+#include "PlatformChoice.h"
 #include "TForm1.h"
 #include "TForm3.h"
 #include "forms/Application.h"
@@ -10,9 +11,18 @@
 
 #include <optional>
 
+namespace {
+
+// The id of the program's desktop entry (packaging/linux): a Wayland compositor matches a window
+// to its menu entry and icon by it.
+constexpr auto desktopFileId = "example.tubeweight.TubeWeight";
+
+} // namespace
+
 void prepareStartUp()
 {
     forms::Application::keepScreenReaderBridgeOn();
+    platform_choice::choosePlatform();
 }
 
 void startUp(forms::Application &application)
@@ -24,6 +34,9 @@ void startUp(forms::Application &application)
             return QString::fromStdString(numericError->message());
         return std::nullopt;
     });
+
+    // Names the windows' Wayland app_id; X11 windows keep their class (the executable's name).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileId));
 
     QStringList iconFiles;
     for (const int pixels : {32, 48, 64, 96, 128})

@@ -6,10 +6,11 @@ class Application;
 
 // Before the application object exists: what Qt reads while the application object is made. The
 // bridge to screen readers stays on, so that a screen reader started after the program reaches
-// it too.
+// it too, and the platform is chosen for a Wayland session (see PlatformChoice.h).
 void prepareStartUp();
 
-// Start-up, after the application object exists: tells the error report how to read the numeric
+// Start-up, after the application object exists: names the desktop entry (the Wayland app_id),
+// tells the error report how to read the numeric
 // core's errors (their whole message, NUL characters included), sets the program icon, creates
 // the windows (each window's process-wide reference is set before its construction begins; the
 // calculator window TForm1 first, so it is the main window) and shows the calculator window at

@@ -208,6 +208,12 @@ QString ErrorBox::reportText(const QString &message)
     return message;
 }
 
+void ErrorBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Form::keepFixedSize(*this);
+}
+
 void ErrorBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -236,7 +242,7 @@ void ErrorBox::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        Form::keepNormalState(*this);
+        Form::keepFixedSize(*this);
 }
 
 bool ErrorBox::scrolls() const

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -187,8 +188,8 @@ bool Form::event(QEvent *event)
     // beneath it.
     if (event->type() == QEvent::Polish)
         raiseInputControls();
-    if (event->type() == QEvent::WindowStateChange)
-        keepNormalState(*this);
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
+        keepFixedSize(*this);
     const bool handled = QWidget::event(event);
     // A window manager frames a window by moving it into its frame, and the frame's size is known
     // from then on. Checked once per showing, so the user may move the window anywhere later.
@@ -215,15 +216,29 @@ void Form::closeEvent(QCloseEvent *event)
         QCoreApplication::quit();
 }
 
-void Form::keepNormalState(QWidget &window)
+void Form::keepFixedSize(QWidget &window)
 {
     // A Wayland compositor may ask any window to be maximised or full screen (sway's fullscreen
     // command, the maximise button of the title bar Qt draws itself on GNOME); on X11 a window
-    // manager offers neither for a fixed-size window. Undone at once, so the window keeps its
-    // size, and, where the window system lets the program place it, its place.
+    // manager offers neither for a fixed-size window, but sway resizes an Xwayland window to the
+    // screen for full screen, and may leave it at that size when the state is undone.
     constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if ((window.windowState() & enlarged) && window.minimumSize() == window.maximumSize())
+    const auto isFixed = [](const QWidget &w) {
+        return w.isWindow() && w.minimumSize() == w.maximumSize();
+    };
+    if (!isFixed(window))
+        return;
+    if (window.windowState() & enlarged) {
         window.setWindowState(window.windowState() & ~enlarged);
+        return;
+    }
+    if (window.size() != window.minimumSize()) {
+        QTimer::singleShot(0, &window, [&window, isFixed] {
+            if (isFixed(window) && !(window.windowState() & enlarged) &&
+                window.size() != window.minimumSize())
+                window.resize(window.minimumSize());
+        });
+    }
 }
 
 void Form::setVisible(bool visible)

@@ -32,8 +32,9 @@ class Announcer;
 //   then (see Label, PictureBox, waitsForWindowPolish).
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop. A window that a modal window blocks refuses to close.
-// - Fixed size: a window of fixed size (a Dialog border) stays in its normal state; a request
-//   of the window system to maximise it or show it full screen is undone (keepNormalState).
+// - Fixed size: a window of fixed size (a Dialog border) keeps its size and its normal state; a
+//   window system's request to maximise it or show it full screen, or a resize it makes, is
+//   undone (keepFixedSize).
 // - Screen readers: a window is a frame; a control the program hid or marked decorative is left
 //   out, a control wholly covered by a picture is not showing, and bringToFront tells screen
 //   readers which controls it covered or uncovered (see FormAccessibility); announce() has a
@@ -92,9 +93,10 @@ public:
 
     void setVisible(bool visible) override;
 
-    // Undoes a maximised or full-screen state of `window`, a top-level window, when its size is
-    // fixed (minimum and maximum size equal). Call it on every QEvent::WindowStateChange.
-    static void keepNormalState(QWidget &window);
+    // When `window`, a top-level window, has a fixed size (minimum and maximum size equal):
+    // undoes a maximised or full-screen state at once, and a size other than the fixed one at the
+    // next turn of the event loop. Call it on every QEvent::WindowStateChange and QEvent::Resize.
+    static void keepFixedSize(QWidget &window);
 
 protected:
     bool event(QEvent *event) override;

@@ -11,6 +11,7 @@
 #include "forms/PictureBox.h"
 #include "forms/PictureButton.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -233,6 +234,31 @@ private slots:
         QCOMPARE(form.windowState(), Qt::WindowStates(expected));
         if (expected == Qt::WindowNoState)
             QCOMPARE(form.size(), QSize(387, 501));
+    }
+
+    // A window of fixed size that the window system resizes (sway does, for full screen through
+    // Xwayland) takes its size back; a sizable one keeps the new size.
+    void fixedSizeWindowTakesItsSizeBack_data()
+    {
+        QTest::addColumn<forms::Form::BorderStyle>("border");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("dialog") << forms::Form::BorderStyle::Dialog << QSize(387, 501);
+        QTest::newRow("sizable") << forms::Form::BorderStyle::Sizeable << QSize(640, 480);
+    }
+    void fixedSizeWindowTakesItsSizeBack()
+    {
+        QFETCH(forms::Form::BorderStyle, border);
+        QFETCH(QSize, expected);
+        forms::Form form;
+        form.resize(387, 501);
+        form.setBorderStyle(border);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy sizes(form.windowHandle(), &QWindow::widthChanged);
+        form.windowHandle()->resize(640, 480);
+        QTRY_VERIFY(!sizes.isEmpty());
+        QTRY_COMPARE(form.size(), expected);
+        QCOMPARE(form.windowHandle()->size(), expected);
     }
 };
 

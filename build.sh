@@ -52,8 +52,10 @@ install_missing_packages() {
   fi
 }
 
+# Warnings are errors in every build made here (not by default: see CMakeLists.txt).
 build_release() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DTUBE_WEIGHT_BUILD_BENCH=ON
   cmake --build build -j "$jobs"
 }
 
@@ -70,7 +72,7 @@ run_release_tests() {
 # passed; seen here once, in a real-input test.
 run_sanitized_tests() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTUBE_WEIGHT_SANITIZE=ON \
-    -DTUBE_WEIGHT_BUILD_BENCH=OFF
+    -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -96,7 +98,7 @@ stop_wine() {
 run_windows_tests() {
   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF \
-    -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
+    -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build-windows -j "$jobs"
   wine_prefix=$(mktemp -d)
   trap stop_wine EXIT
@@ -114,7 +116,7 @@ fuzz_targets=(length_text_fuzzer quantity_text_fuzzer weight_text_fuzzer calcula
 fuzz_scratch=""
 run_fuzz_smoke() {
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTUBE_WEIGHT_BUILD_FUZZERS=ON \
-    -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF
+    -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   mkdir -p build-fuzz/findings
   fuzz_scratch=$(mktemp -d)

@@ -22,7 +22,7 @@ esac
 # What the build, the program and the tests need from Debian.
 packages=(
   cmake g++ make pkg-config         # compiler and build system
-  qt6-base-dev qt6-qpa-plugins libgl-dev   # Qt 6 Widgets, its platform plugins, OpenGL headers Qt's CMake wants
+  qt6-base-dev libgl-dev            # Qt 6 Widgets (X11 and offscreen platforms included), OpenGL headers Qt's CMake wants
   fonts-liberation fonts-farsiweb   # the serif/sans the windows request by name, and the Persian fonts
   libbenchmark-dev time             # Google Benchmark and /usr/bin/time for bench/
   xvfb xauth xdotool libxcb1-dev    # real-input tests: a virtual X server, a driver for it, its client library

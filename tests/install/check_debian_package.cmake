@@ -1,8 +1,8 @@
 # Builds the Debian package with CPack into a scratch folder and checks it from outside with
 # dpkg-deb: it holds exactly the expected files under /usr, owned by root with the usual modes
 # (the executable executable); its control fields name this package, version and architecture
-# and a placeholder maintainer; and it depends on the Qt libraries the executable links, Qt's
-# platform plugins and the two font packages, and on no development package.
+# and a placeholder maintainer; and it depends on the Qt libraries the executable links and the two
+# font packages, and on no development package.
 #
 #   cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<repository> -DPROJECT_VERSION=<x.y.z>
 #         -DSCRATCH_DIR=<folder, emptied first> -P check_debian_package.cmake
@@ -85,8 +85,7 @@ string(STRIP "${depends}" depends)
 string(REGEX REPLACE "\\([^)]*\\)" "" dependency_names "${depends}")
 string(REGEX REPLACE "[ \t\n]*[,|][ \t\n]*" ";" dependency_names "${dependency_names}")
 list(TRANSFORM dependency_names STRIP)
-foreach(required IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation
-                          fonts-farsiweb)
+foreach(required IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation fonts-farsiweb)
   if(NOT required IN_LIST dependency_names)
     message(SEND_ERROR "Depends lacks ${required}: ${depends}")
   endif()

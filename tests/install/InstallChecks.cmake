@@ -4,7 +4,7 @@
 
 set(app_id example.tubeweight.TubeWeight)
 set(executable_name tube-weight)
-set(icon_sizes 32 48 64 96 128)
+set(icon_sizes 16 22 24 32 48 64 96 128 256)
 
 # Every file the installation holds, relative to the prefix; nothing else may be there.
 set(expected_files
@@ -17,6 +17,7 @@ set(expected_files
 foreach(pixels IN LISTS icon_sizes)
   list(APPEND expected_files share/icons/hicolor/${pixels}x${pixels}/apps/${app_id}.png)
 endforeach()
+list(APPEND expected_files share/icons/hicolor/scalable/apps/${app_id}.svg)
 list(SORT expected_files)
 
 # Sets <variable> to the full path of <program>; stops with the Debian package to install if absent.

@@ -31,6 +31,7 @@ packages=(
   clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes
   desktop-file-utils appstream      # install tests: validate the menu entry and the AppStream file
   dpkg-dev file                     # package test: CPack works out the .deb's library dependencies
+  devscripts lintian                # package test: hardening-check and lintian on the .deb
   g++-mingw-w64-x86-64-posix wine64 # Windows build of the numeric core, and Wine to run its tests
 )
 

@@ -22,7 +22,7 @@ esac
 # What the build, the program and the tests need from Debian.
 packages=(
   cmake g++ make pkg-config         # compiler and build system
-  qt6-base-dev qt6-qpa-plugins libgl-dev   # Qt 6 Widgets, its platform plugins, OpenGL headers Qt's CMake wants
+  qt6-base-dev libgl-dev            # Qt 6 Widgets (X11 and offscreen platforms included), OpenGL headers Qt's CMake wants
   fonts-liberation fonts-farsiweb   # the serif/sans the windows request by name, and the Persian fonts
   libbenchmark-dev time             # Google Benchmark and /usr/bin/time for bench/
   xvfb xauth xdotool libxcb1-dev    # real-input tests: a virtual X server, a driver for it, its client library
@@ -33,6 +33,7 @@ packages=(
   clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes
   desktop-file-utils appstream      # install tests: validate the menu entry and the AppStream file
   dpkg-dev file                     # package test: CPack works out the .deb's library dependencies
+  devscripts lintian                # package test: hardening-check and lintian on the .deb
   g++-mingw-w64-x86-64-posix wine64 # Windows build of the numeric core, and Wine to run its tests
 )
 
@@ -54,8 +55,10 @@ install_missing_packages() {
   fi
 }
 
+# Warnings are errors in every build made here (not by default: see CMakeLists.txt).
 build_release() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DTUBE_WEIGHT_BUILD_BENCH=ON
   cmake --build build -j "$jobs"
 }
 
@@ -72,7 +75,7 @@ run_release_tests() {
 # passed; seen here once, in a real-input test.
 run_sanitized_tests() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTUBE_WEIGHT_SANITIZE=ON \
-    -DTUBE_WEIGHT_BUILD_BENCH=OFF
+    -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -98,7 +101,7 @@ stop_wine() {
 run_windows_tests() {
   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=Release -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF \
-    -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
+    -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build-windows -j "$jobs"
   wine_prefix=$(mktemp -d)
   trap stop_wine EXIT
@@ -116,7 +119,7 @@ fuzz_targets=(length_text_fuzzer quantity_text_fuzzer weight_text_fuzzer calcula
 fuzz_scratch=""
 run_fuzz_smoke() {
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTUBE_WEIGHT_BUILD_FUZZERS=ON \
-    -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF
+    -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   mkdir -p build-fuzz/findings
   fuzz_scratch=$(mktemp -d)

@@ -70,10 +70,11 @@ void addCalculatorFiles(std::vector<ArtFile> &files)
 
 void addIconFiles(std::vector<ArtFile> &files)
 {
-    for (int size : iconSizes())
+    for (int size : desktopIconSizes())
         files.push_back(
             {QStringLiteral("icon/icon-%1.png").arg(size), [size] { return iconPng(size); }});
-    // The Windows icon holds the same PNG files.
+    files.push_back({"icon/icon.svg", [] { return iconSvg(); }});
+    // The Windows icon holds the program icon's PNG files.
     files.push_back({"icon/tube-weight.ico", [] {
                          QList<IcoImage> images;
                          for (int size : iconSizes())

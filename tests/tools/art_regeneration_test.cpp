@@ -34,7 +34,7 @@ QByteArray fileBytes(const QString &path)
 QStringList pictureFiles(const QString &folder)
 {
     QStringList paths;
-    QDirIterator it(folder, {"*.jpg", "*.bmp", "*.png", "*.ico"}, QDir::Files,
+    QDirIterator it(folder, {"*.jpg", "*.bmp", "*.png", "*.ico", "*.svg"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         paths.append(QDir(folder).relativeFilePath(it.next()));
@@ -139,6 +139,8 @@ void ArtRegenerationTest::matchesCommittedPicture()
     QVERIFY2(!drawnBytes.isEmpty(), "artgen did not write it");
     if (drawnBytes == committedBytes)
         return;
+    // The scalable icon is text, with no pixels to round: it must come out the same.
+    QVERIFY2(!path.endsWith(".svg"), "the SVG text differs");
 
     const QList<QImage> committed = decodedPictures(committedBytes, path);
     const QList<QImage> drawn = decodedPictures(drawnBytes, path);

@@ -29,6 +29,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi  # screen-reader bus test: session bus, AT-SPI, pyatspi
   openbox metacity xfwm4 wmctrl x11-utils dbus-bin dbus-daemon  # the same tests under real window managers
   sway xwayland x11-xserver-utils qt6-wayland  # a Wayland session: sway, Xwayland, xhost, Qt's Wayland platform
+  gnome-shell libglib2.0-bin        # a GNOME Wayland session: GNOME Shell (mutter), gdbus
   libwayland-dev libxkbcommon-dev   # the Wayland tests' virtual keyboard and pointer
   clang libclang-rt-14-dev          # fuzz smoke run: Clang, libFuzzer and the sanitizer runtimes
   desktop-file-utils appstream      # install tests: validate the menu entry and the AppStream file

@@ -39,6 +39,9 @@ run_as=
 if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$session_runtime"
     run_as="setpriv --reuid=65534 --regid=65534 --clear-groups"
+    # The X socket folder as the system makes it: left to Xwayland run as nobody, it would be
+    # made nobody's, and other X servers (GNOME's Xwayland among them) refuse such a folder.
+    install -d -m 1777 -o root -g root /tmp/.X11-unix
 fi
 
 # Run inside the session once it is up: lets root in to Xwayland (which also waits until Xwayland

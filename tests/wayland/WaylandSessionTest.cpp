@@ -1,20 +1,22 @@
-// The program in a Wayland session (sway, started by tests/support/with-sway.sh), natively or
-// through Xwayland as QT_QPA_PLATFORM says, driven by real input through the compositor: a
-// virtual keyboard and pointer (wayland-virtual-input) and sway's own requests (swaymsg). What the
-// compositor makes of the windows is read from sway's window tree: which window has the keyboard,
-// which lies on top, where each one is.
+// The program in a Wayland session (sway or GNOME Shell, started by tests/support/with-sway.sh or
+// with-gnome-shell.sh), natively or through Xwayland as the platform choice or QT_QPA_PLATFORM
+// says, driven by real input through the compositor. What the compositor makes of the windows is
+// read from the compositor itself: which window has the keyboard, which lies on top, where each
+// one is (see Compositor).
 //
 // The cases: a calculation by keyboard and by mouse; the error report, modal over the calculator
 // window; "KORVEL" and the portfolio window, modal; a click on the blocked calculator window
 // brings the modal window back on top with the keyboard; closing the portfolio window gives the
-// keyboard back; a close request to the blocked calculator window is refused; a full-screen
-// request leaves the calculator window as it is; the app_id; closing the calculator window ends
-// the program.
+// keyboard back; a close request to the blocked calculator window is refused; the fixed-size
+// calculator window offers no maximise and stays as it is when asked to be full screen or
+// maximised; the desktop entry's id; closing the calculator
+// window ends the program.
 //
 // The test's own code runs inside the modal loops it starts: while the portfolio window is open,
 // the steps run from a timer inside its modal showing; while an error report is open, from the
 // answerer inside the report's event loop. Every wait is for a state, with a watchdog.
 
+#include "Compositor.h"
 #include "ModalAnswerer.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
@@ -28,10 +30,7 @@
 #include "forms/PictureButton.h"
 
 #include <QCursor>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,9 +43,7 @@
 
 namespace {
 
-// How long any wait for a state may last before the case fails: generous, for the sanitizer
-// build on a loaded machine. A state that comes never fails the case either way.
-constexpr int watchdogMs = 60000;
+constexpr int watchdogMs = Compositor::watchdogMs;
 
 using window_test::calc;
 using window_test::control;
@@ -59,167 +56,83 @@ bool native()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// --- sway's view of the windows, through its IPC --------------------------------------------
-
-// swaymsg's answer to `arguments` as JSON; fails the running test when it does not answer.
-QJsonDocument sway(const QStringList &arguments)
+forms::PictureButton *korvel()
 {
-    QProcess swaymsg;
-    swaymsg.start(QStringLiteral("swaymsg"), QStringList{"--raw"} + arguments);
-    if (!swaymsg.waitForFinished(watchdogMs) || swaymsg.exitCode() != 0) {
-        QTest::qFail(qPrintable("swaymsg " + arguments.join(u' ') + " failed"), __FILE__, __LINE__);
-        return {};
+    return control<forms::PictureButton>(Form1, "BitBtn2");
+}
+QString galleryIndex()
+{
+    return control<forms::EditBox>(Form3, "Edit1")->text();
+}
+
+// A point of `blocked`'s window that `modal` does not cover and that lies on the screen, in the
+// compositor's coordinates.
+QPoint uncoveredPointOf(const View &blocked, const View &modal)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect inside = blocked.content.adjusted(4, 4, -4, -4);
+    for (const QPoint point :
+         {inside.topLeft(), inside.bottomLeft(), inside.topRight(), inside.bottomRight()}) {
+        if (!modal.outer.adjusted(-4, -4, 4, 4).contains(point) && screen.contains(point))
+            return point;
     }
-    return QJsonDocument::fromJson(swaymsg.readAllStandardOutput());
+    QTest::qFail("the modal window covers the whole calculator window", __FILE__, __LINE__);
+    return {};
 }
 
-// One of this program's windows as sway shows it.
-struct View
-{
-    qint64 id = 0;
-    QString appId;        // native windows
-    QString x11Class;     // Xwayland windows
-    bool focused = false; // has the keyboard
-    bool onTop = false;   // last of the floating windows of its workspace
-    bool fullScreen = false;
-    bool urgent = false; // asks for the user's attention
-    QRect content;       // the window's own area, in the layout's coordinates
-};
-
-// The view of `window`, found by this process's id and the window's title; nothing when sway
-// shows no such window.
-std::optional<View> viewOf(const QWidget *window)
-{
-    const qint64 pid = QCoreApplication::applicationPid();
-    const QString title = window->windowTitle();
-    std::optional<View> found;
-    const std::function<void(const QJsonObject &, const QJsonArray &)> walk =
-        [&](const QJsonObject &node, const QJsonArray &floatingSiblings) {
-            if (node.value("pid").toInteger() == pid && node.value("name").toString() == title &&
-                node.value("visible").toBool()) {
-                View view;
-                view.id = node.value("id").toInteger();
-                view.appId = node.value("app_id").toString();
-                view.x11Class =
-                    node.value("window_properties").toObject().value("class").toString();
-                view.focused = node.value("focused").toBool();
-                view.onTop = !floatingSiblings.isEmpty() &&
-                             floatingSiblings.last().toObject().value("id").toInteger() == view.id;
-                view.fullScreen = node.value("fullscreen_mode").toInt() != 0;
-                view.urgent = node.value("urgent").toBool();
-                const QJsonObject rect = node.value("rect").toObject();
-                const QJsonObject inner = node.value("window_rect").toObject();
-                view.content = QRect(rect.value("x").toInt() + inner.value("x").toInt(),
-                                     rect.value("y").toInt() + inner.value("y").toInt(),
-                                     inner.value("width").toInt(), inner.value("height").toInt());
-                found = view;
-            }
-            const QJsonArray floating = node.value("floating_nodes").toArray();
-            for (const QJsonValue child : node.value("nodes").toArray())
-                walk(child.toObject(), {});
-            for (const QJsonValue child : floating)
-                walk(child.toObject(), floating);
-        };
-    walk(sway({"-t", "get_tree"}).object(), {});
-    return found;
-}
-
-// Waits until sway shows `window` and `state` holds for its view; fails the running test if it
-// never does. The view as last read.
-View waitForView(const QWidget *window, const std::function<bool(const View &)> &state)
-{
-    std::optional<View> view;
-    if (!QTest::qWaitFor(
-            [&] {
-                view = viewOf(window);
-                return view && state(*view);
-            },
-            watchdogMs))
-        QTest::qFail(qPrintable("sway never showed " + window->windowTitle() + " as expected"),
-                     __FILE__, __LINE__);
-    return view.value_or(View{});
-}
-
-// Sends sway a command for `window`'s view ("kill", "fullscreen enable").
-void commandFor(const QWidget *window, const QString &command)
-{
-    const View view = waitForView(window, [](const View &) { return true; });
-    sway({QStringLiteral("[con_id=%1] %2").arg(view.id).arg(command)});
-}
-
-// The size of the output layout in its own (logical) pixels.
-QSize layoutSize()
-{
-    QRect layout;
-    for (const QJsonValue output : sway({"-t", "get_outputs"}).array()) {
-        const QJsonObject rect = output.toObject().value("rect").toObject();
-        layout |= QRect(rect.value("x").toInt(), rect.value("y").toInt(),
-                        rect.value("width").toInt(), rect.value("height").toInt());
-    }
-    return layout.size();
-}
-
-// --- Real input ------------------------------------------------------------------------------
-
-// The virtual keyboard and pointer, one of each for the whole test program. Commands may be sent
-// while an earlier one still waits for its answer: a click that opens a modal window returns only
-// once the window is closed, and the test's steps send their own commands inside it. The helper
-// answers every command in order, so the n-th answer is the n-th command's.
-class VirtualInput
+// Notes a press of one key anywhere in the program.
+class KeyPressSpy : public QObject
 {
 public:
-    VirtualInput() = default;
-    VirtualInput(const VirtualInput &) = delete;
-    VirtualInput &operator=(const VirtualInput &) = delete;
-    // The end of its input ends the helper, and with it the devices.
-    ~VirtualInput()
+    explicit KeyPressSpy(Qt::Key key) : m_key(key) {}
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        m_helper.closeWriteChannel();
-        if (!m_helper.waitForFinished(watchdogMs))
-            m_helper.kill();
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+            m_seen = true;
+        return QObject::eventFilter(watched, event);
     }
 
-    bool start()
+private:
+    Qt::Key m_key;
+    bool m_seen = false;
+};
+
+} // namespace
+
+class WaylandSessionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Compositor> m_compositor;
+
+    // Waits until the compositor shows `window` and `state` holds for its view; fails the running
+    // test if it never does. The view as last read.
+    View waitForView(const QWidget *window, const std::function<bool(const View &)> &state = {})
     {
-        const QSize layout = layoutSize();
-        m_helper.start(QStringLiteral(TUBE_WEIGHT_VIRTUAL_INPUT),
-                       {QStringLiteral("%1x%2").arg(layout.width()).arg(layout.height())});
-        if (!m_helper.waitForStarted(watchdogMs) ||
-            !QTest::qWaitFor([this] { return m_helper.canReadLine(); }, watchdogMs))
-            return false;
-        return m_helper.readLine().trimmed() == "ready";
+        std::optional<View> view;
+        if (!QTest::qWaitFor(
+                [&] {
+                    view = m_compositor->viewOf(window);
+                    return view && (!state || state(*view));
+                },
+                watchdogMs))
+            QTest::qFail(qPrintable(m_compositor->name() + " never showed " +
+                                    window->windowTitle() + " as expected"),
+                         __FILE__, __LINE__);
+        return view.value_or(View{});
     }
 
-    // Sends one command and waits until the compositor has handled it; fails the running test
-    // when it is refused.
-    void send(const QString &command)
+    // A real left click at `point` of `window`, in the compositor's coordinates.
+    void clickAt(const QWidget *window, QPoint point)
     {
-        // The program's own requests (a window shown again, say) reach the compositor first.
-        QCoreApplication::processEvents();
-        m_helper.write(command.toUtf8() + '\n');
-        const qsizetype number = m_sent++;
-        const bool answered = QTest::qWaitFor(
-            [&] {
-                while (m_helper.canReadLine())
-                    m_answers.append(QString::fromUtf8(m_helper.readLine()).trimmed());
-                return m_answers.size() > number;
-            },
-            watchdogMs);
-        const QString answer = answered ? m_answers.at(number) : QStringLiteral("no answer");
-        if (answer != QLatin1String("ok"))
-            QTest::qFail(qPrintable(command + ": " + answer), __FILE__, __LINE__);
-    }
-
-    // A real left click on the centre of `widget`, at the place sway shows its window.
-    void clickOn(const QWidget *widget)
-    {
-        const View view = waitForView(widget->window(), [](const View &) { return true; });
-        clickAt(view.content.topLeft() + widget->mapTo(widget->window(), widget->rect().center()));
-    }
-
-    void clickAt(QPoint point)
-    {
-        send(QStringLiteral("move %1 %2").arg(point.x()).arg(point.y()));
+        m_compositor->movePointer(point);
+        // A window shown a moment ago may not take input there yet.
+        if (!QTest::qWaitFor([&] { return m_compositor->sendsInputTo(window, point); }, watchdogMs))
+            QTest::qFail("the compositor never sent input there to the window", __FILE__, __LINE__);
         // Through Xwayland, a button can overtake the pointer's arrival at a window it has just
         // jumped to, and the click is lost; a real pointer moves there over many events first.
         // The click waits until the X server has the pointer there (within a pixel each way:
@@ -230,63 +143,48 @@ public:
         };
         if (!native() && !QTest::qWaitFor(there, watchdogMs))
             QTest::qFail("the X server never had the pointer there", __FILE__, __LINE__);
-        send(QStringLiteral("click left"));
+        m_compositor->clickLeft();
     }
 
-    void keys(const QStringList &combinations) { send("key " + combinations.join(u' ')); }
-    void type(const QString &text) { send("type " + text); }
-
-private:
-    QProcess m_helper;
-    qsizetype m_sent = 0;
-    QStringList m_answers;
-};
-
-forms::PictureButton *korvel()
-{
-    return control<forms::PictureButton>(Form1, "BitBtn2");
-}
-QString galleryIndex()
-{
-    return control<forms::EditBox>(Form3, "Edit1")->text();
-}
-
-// A point of `blocked`'s window that `modal` does not cover, in the layout's coordinates.
-QPoint uncoveredPointOf(const View &blocked, const View &modal)
-{
-    for (const QPoint point :
-         {blocked.content.topLeft() + QPoint(4, 4), blocked.content.bottomLeft() + QPoint(4, -4),
-          blocked.content.topRight() + QPoint(-4, 4),
-          blocked.content.bottomRight() + QPoint(-4, -4)}) {
-        if (!modal.content.adjusted(-4, -40, 4, 4).contains(point))
-            return point;
+    // A real left click on the centre of `widget`, where the compositor shows its window.
+    void clickOn(const QWidget *widget)
+    {
+        const View view = waitForView(widget->window());
+        clickAt(widget->window(),
+                view.content.topLeft() + widget->mapTo(widget->window(), widget->rect().center()));
     }
-    QTest::qFail("the modal window covers the whole calculator window", __FILE__, __LINE__);
-    return {};
-}
-
-} // namespace
-
-class WaylandSessionTest : public QObject
-{
-    Q_OBJECT
-
-private:
-    VirtualInput m_input;
 
     // A real click into `box`, then select all and type `text`; waits until the box shows it.
     void typeInto(forms::EditBox *box, const QString &text)
     {
-        m_input.clickOn(box);
+        clickOn(box);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), box, watchdogMs);
-        m_input.keys({"ctrl+a", "BackSpace"});
+        m_compositor->keys({"ctrl+a", "BackSpace"});
         if (!text.isEmpty())
-            m_input.type(text);
+            m_compositor->type(text);
         QTRY_COMPARE_WITH_TIMEOUT(box->text(), text, watchdogMs);
     }
 
-    // Waits until `window` has the keyboard, for sway and for the program.
-    static void waitForKeyboard(QWidget *window)
+    // A new virtual keyboard can lose its first keys while the session takes up its key map (seen
+    // through GNOME's Xwayland): a harmless key, again and again, until the program has one.
+    void waitUntilKeysArrive()
+    {
+        KeyPressSpy spy(Qt::Key_Shift);
+        QApplication::instance()->installEventFilter(&spy);
+        const bool arrived = QTest::qWaitFor(
+            [&] {
+                if (!spy.seen())
+                    m_compositor->keys({"Shift_L"});
+                return QTest::qWaitFor([&] { return spy.seen(); }, 200);
+            },
+            watchdogMs);
+        QApplication::instance()->removeEventFilter(&spy);
+        if (!arrived)
+            QTest::qFail("no key reached the program", __FILE__, __LINE__);
+    }
+
+    // Waits until `window` has the keyboard, for the compositor and for the program.
+    void waitForKeyboard(QWidget *window)
     {
         waitForView(window, [](const View &view) { return view.focused; });
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window->windowHandle(),
@@ -295,17 +193,18 @@ private:
 
     // A real click on the calculator window, where `modal` does not cover it, while `modal`
     // blocks it: the modal window comes back on top with the keyboard. Natively the program
-    // brings it back. Through Xwayland it can only ask sway to activate it, and sway by default
-    // answers an X11 window's request with an urgent mark alone: the user then goes to the
-    // urgent window with sway's own command for it, as the test does.
+    // brings it back. Through Xwayland it asks the compositor to activate it, which GNOME Shell
+    // does; sway by default answers an X11 window's request with an urgent mark alone, and the
+    // user then goes to the urgent window with the compositor's command for it, as the test does.
     void clickOnTheBlockedCalculator(QWidget *modal)
     {
         const View before = waitForView(modal, [](const View &v) { return v.onTop; });
-        const View calculator = waitForView(Form1, [](const View &) { return true; });
-        m_input.clickAt(uncoveredPointOf(calculator, before));
+        clickAt(Form1, uncoveredPointOf(waitForView(Form1), before));
         if (!native()) {
-            waitForView(modal, [](const View &v) { return v.urgent; });
-            sway({QStringLiteral("[urgent=latest] focus")});
+            const View after = waitForView(
+                modal, [](const View &v) { return (v.focused && v.onTop) || v.urgent; });
+            if (!after.focused || !after.onTop)
+                m_compositor->focusUrgentWindow();
         }
         waitForView(modal, [](const View &v) { return v.focused && v.onTop; });
         waitForKeyboard(modal);
@@ -338,7 +237,7 @@ private:
             running = false;
         });
         tick.start(20);
-        m_input.clickOn(korvel()); // the modal showing runs inside this call
+        clickOn(korvel()); // the modal showing runs inside this call
         QTRY_VERIFY_WITH_TIMEOUT(done, 5 * watchdogMs);
         QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
@@ -348,19 +247,23 @@ private:
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("SWAYSOCK"))
-            QSKIP("needs a sway session (tests/support/with-sway.sh)");
-        qInfo("platform: %s", qPrintable(QGuiApplication::platformName()));
+        m_compositor = Compositor::ofThisSession();
+        if (m_compositor == nullptr)
+            QSKIP("needs a sway or GNOME Shell session (tests/support/with-sway.sh, "
+                  "with-gnome-shell.sh)");
+        qInfo("%s, platform %s", qPrintable(m_compositor->name()),
+              qPrintable(QGuiApplication::platformName()));
         QVERIFY(QTest::qWaitForWindowExposed(Form1, watchdogMs));
-        QVERIFY(m_input.start());
+        QVERIFY(m_compositor->start());
         waitForKeyboard(Form1);
+        waitUntilKeysArrive();
     }
 
     // The compositor matches the window to the menu entry by its app_id natively, by its class
     // (the executable's name) through Xwayland.
     void windowsNameTheDesktopEntry()
     {
-        const View view = waitForView(Form1, [](const View &) { return true; });
+        const View view = waitForView(Form1);
         if (native())
             QCOMPARE(view.appId, QStringLiteral("example.tubeweight.TubeWeight"));
         else
@@ -372,13 +275,13 @@ private slots:
     {
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
                                   control<QWidget>(Form1, "RadioButton1"), watchdogMs);
-        m_input.keys({"Tab", "Tab"});
+        m_compositor->keys({"Tab", "Tab"});
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit1"), watchdogMs);
-        m_input.keys({"ctrl+a"});
-        m_input.type(QStringLiteral("6000"));
-        m_input.keys({"Tab", "ctrl+a"});
-        m_input.type(QStringLiteral("4"));
-        m_input.keys({"Tab", "space"});
+        m_compositor->keys({"ctrl+a"});
+        m_compositor->type(QStringLiteral("6000"));
+        m_compositor->keys({"Tab", "ctrl+a"});
+        m_compositor->type(QStringLiteral("4"));
+        m_compositor->keys({"Tab", "space"});
         QTRY_COMPARE_WITH_TIMEOUT(result()->caption(), QStringLiteral("81.8 kg"), watchdogMs);
         QVERIFY(sameValue(Form1->calculation().lengthMm, 6000.0L));
         QCOMPARE(QApplication::focusWidget(), calc());
@@ -388,12 +291,12 @@ private slots:
     // 2000 mm long.
     void calculationByMouse()
     {
-        m_input.clickOn(control<forms::PictureBox>(Form1, "Image3"));
+        clickOn(control<forms::PictureBox>(Form1, "Image3"));
         QTRY_VERIFY_WITH_TIMEOUT(control<QAbstractButton>(Form1, "RadioButton3")->isChecked(),
                                  watchdogMs);
         typeInto(edit("Edit1"), QStringLiteral("2000"));
         typeInto(edit("Edit2"), QStringLiteral("3"));
-        m_input.clickOn(calc());
+        clickOn(calc());
         QTRY_COMPARE_WITH_TIMEOUT(result()->caption(), QStringLiteral("11.9 kg"), watchdogMs);
         QVERIFY(!calc()->isDown());
     }
@@ -406,7 +309,7 @@ private slots:
     void errorReportIsModalOverTheCalculator()
     {
         typeInto(edit("Edit1"), QStringLiteral("1000"));
-        m_input.keys({"Tab"});
+        m_compositor->keys({"Tab"});
         QTRY_VERIFY_WITH_TIMEOUT(sameValue(Form1->calculation().lengthMm, 1000.0L), watchdogMs);
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
@@ -421,11 +324,11 @@ private slots:
             clickOnTheBlockedCalculator(report);
             // A close request to the calculator window, refused: the report still answers the
             // key sent after it.
-            commandFor(Form1, QStringLiteral("kill"));
-            m_input.keys({"Return"});
+            m_compositor->requestClose(Form1);
+            m_compositor->keys({"Return"});
             answered = true;
         });
-        m_input.clickOn(calc());
+        clickOn(calc());
         QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen().isEmpty(), watchdogMs);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
         QCOMPARE(reports.size(), 1);
@@ -453,14 +356,14 @@ private slots:
                 const QString before = galleryIndex();
                 QCOMPARE(QApplication::focusWidget(),
                          control<forms::PictureButton>(Form3, "BitBtn1"));
-                m_input.keys({"space"});
+                m_compositor->keys({"space"});
                 QTRY_VERIFY_WITH_TIMEOUT(galleryIndex() != before, watchdogMs);
             },
             [&] {
-                commandFor(Form1, QStringLiteral("kill"));
+                m_compositor->requestClose(Form1);
                 // Input after the request reaches the program after it: a key in the portfolio.
                 const QString before = galleryIndex();
-                m_input.keys({"space"});
+                m_compositor->keys({"space"});
                 QTRY_VERIFY_WITH_TIMEOUT(galleryIndex() != before, watchdogMs);
                 QVERIFY(Form1->isVisible());
                 QCOMPARE(QApplication::activeModalWidget(), Form3);
@@ -468,55 +371,92 @@ private slots:
         });
     }
 
-    // Closing the portfolio window, with Alt+F4 or by sway's close request, gives the keyboard
-    // back to the calculator window: Shift+Tab twice from "KORVEL" reaches the quantity box.
+    // Closing the portfolio window, with Alt+F4, by the compositor's close request or with the
+    // close box of its title bar (where it has one), gives the keyboard back to the calculator
+    // window: Shift+Tab twice from "KORVEL" reaches the quantity box.
     void keyboardAfterClosingThePortfolio_data()
     {
-        QTest::addColumn<bool>("byAltF4");
-        QTest::newRow("Alt+F4") << true;
-        QTest::newRow("close request") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Alt+F4") << "Alt+F4";
+        QTest::newRow("close request") << "close request";
+        QTest::newRow("close box") << "close box";
     }
     void keyboardAfterClosingThePortfolio()
     {
-        QFETCH(bool, byAltF4);
+        QFETCH(QString, how);
         korvel()->setFocus();
+        bool hasCloseBox = true;
         openPortfolioWhile({[&] {
-            if (byAltF4)
-                m_input.keys({"alt+F4"});
-            else
-                commandFor(Form3, QStringLiteral("kill"));
+            if (how == QLatin1String("Alt+F4")) {
+                m_compositor->keys({"alt+F4"});
+            } else if (how == QLatin1String("close request")) {
+                m_compositor->requestClose(Form3);
+            } else if (const std::optional<QPoint> closeBox = m_compositor->closeBoxOf(Form3)) {
+                clickAt(Form3, *closeBox);
+            } else {
+                hasCloseBox = false;
+                return;
+            }
             QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
         }});
+        if (!hasCloseBox)
+            QSKIP("the compositor's title bars have no close box");
         QCOMPARE(QApplication::focusWidget(), korvel());
-        m_input.keys({"shift+Tab", "shift+Tab"});
+        m_compositor->keys({"shift+Tab", "shift+Tab"});
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit("Edit2"), watchdogMs);
-        m_input.keys({"ctrl+a"});
-        m_input.type(QStringLiteral("3"));
+        m_compositor->keys({"ctrl+a"});
+        m_compositor->type(QStringLiteral("3"));
         QTRY_COMPARE_WITH_TIMEOUT(edit("Edit2")->text(), QStringLiteral("3"), watchdogMs);
     }
 
-    // Asked to be shown full screen, the fixed-size calculator window stays as it is.
-    void fullScreenRequestLeavesTheCalculatorAsItIs()
+    // The fixed-size calculator window offers no maximise, and asked to be shown full screen or
+    // maximised (by the compositor's request, its keys, the title bar's maximise box where there
+    // is one), it stays as it is, where it is, with the keyboard.
+    void enlargingLeavesTheCalculatorAsItIs_data()
     {
-        const QSize before = waitForView(Form1, [](const View &) { return true; }).content.size();
-        QSignalSpy states(Form1->windowHandle(), &QWindow::windowStateChanged);
-        commandFor(Form1, QStringLiteral("fullscreen enable"));
-        // The program takes the state sway gives it, and at once asks to leave it again.
-        QTRY_VERIFY_WITH_TIMEOUT(states.size() >= 2, watchdogMs);
-        QCOMPARE(states.at(0).at(0).value<Qt::WindowState>(), Qt::WindowFullScreen);
-        QCOMPARE(states.last().at(0).value<Qt::WindowState>(), Qt::WindowNoState);
-        // Back as it was. (Through Xwayland, sway resizes the window to the screen meanwhile.)
-        waitForView(Form1,
-                    [&](const View &v) { return !v.fullScreen && v.content.size() == before; });
+        QTest::addColumn<QString>("how");
+        QTest::newRow("full screen request") << "full screen request";
+        QTest::newRow("maximise keys") << "maximise keys";
+        QTest::newRow("maximise box") << "maximise box";
+    }
+    void enlargingLeavesTheCalculatorAsItIs()
+    {
+        QFETCH(QString, how);
+        const View before = waitForView(Form1, [](const View &v) { return v.focused; });
+        QVERIFY(!before.offersMaximise);
+        const auto asBefore = [&](const View &v) {
+            return !v.enlarged && v.content == before.content;
+        };
+        if (how == QLatin1String("full screen request")) {
+            QSignalSpy states(Form1->windowHandle(), &QWindow::windowStateChanged);
+            m_compositor->requestFullScreen(Form1);
+            // The program takes the state the compositor gives it, and at once asks to leave it.
+            QTRY_VERIFY_WITH_TIMEOUT(states.size() >= 2, watchdogMs);
+            QCOMPARE(states.at(0).at(0).value<Qt::WindowState>(), Qt::WindowFullScreen);
+            QCOMPARE(states.last().at(0).value<Qt::WindowState>(), Qt::WindowNoState);
+        } else if (how == QLatin1String("maximise keys")) {
+            const std::optional<QStringList> keys = m_compositor->maximiseKeys();
+            if (!keys)
+                QSKIP("the compositor has no maximised state");
+            m_compositor->keys(*keys);
+        } else if (const std::optional<QPoint> box = m_compositor->maximiseBoxOf(Form1)) {
+            clickAt(Form1, *box);
+        } else {
+            QSKIP("the calculator window's title bar has no maximise box");
+        }
+        // Back as it was. (Through Xwayland, the compositor may resize the window meanwhile.)
+        waitForView(Form1, asBefore);
         QTRY_COMPARE_WITH_TIMEOUT(Form1->size(), QSize(387, 501), watchdogMs);
         QCOMPARE(Form1->windowState(), Qt::WindowNoState);
+        // Input after the request reaches the program after it; then still as before.
         typeInto(edit("Edit2"), QStringLiteral("2"));
+        QVERIFY(asBefore(waitForView(Form1)));
     }
 
     // A close request to the calculator window, no longer blocked, ends the event loop with 0.
     void closingTheCalculatorEndsTheProgram()
     {
-        QTimer::singleShot(0, this, [] { commandFor(Form1, QStringLiteral("kill")); });
+        QTimer::singleShot(0, this, [this] { m_compositor->requestClose(Form1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!Form1->isVisible());
     }
@@ -524,7 +464,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    return window_test::runWithStartUp<WaylandSessionTest>(argc, argv);
+    // The program's own platform choice, as it starts for a user (QT_QPA_PLATFORM overrides it).
+    return window_test::runWithStartUp<WaylandSessionTest>(argc, argv, prepareStartUp);
 }
 
 #include "WaylandSessionTest.moc"

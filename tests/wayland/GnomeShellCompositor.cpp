@@ -69,9 +69,13 @@ const char *const helpers = R"js(
                 this.pointer.notify_button(GLib.get_monotonic_time(), Clutter.BUTTON_PRIMARY, state);
             return true;
         },
-        keyval(keyval, pressed) {
-            this.keyboard.notify_keyval(GLib.get_monotonic_time(), keyval,
-                pressed ? Clutter.KeyState.PRESSED : Clutter.KeyState.RELEASED);
+        // Each [keyval, pressed] in turn, in one call: a release that came a call later could
+        // come after the key's repeat delay on a loaded machine, and the key would repeat.
+        keyvals(events) {
+            for (const [keyval, pressed] of events) {
+                this.keyboard.notify_keyval(GLib.get_monotonic_time(), keyval,
+                    pressed ? Clutter.KeyState.PRESSED : Clutter.KeyState.RELEASED);
+            }
             return true;
         },
     };
@@ -231,15 +235,17 @@ void GnomeShellCompositor::clickLeft()
     evaluate(QStringLiteral("global._tubeWeightTest.click()"));
 }
 
-void GnomeShellCompositor::keyval(unsigned keysym, bool pressed)
+void GnomeShellCompositor::sendKeys(const QList<std::pair<unsigned, bool>> &events)
 {
-    evaluate(QStringLiteral("global._tubeWeightTest.keyval(%1, %2)")
-                 .arg(keysym)
-                 .arg(pressed ? QStringLiteral("true") : QStringLiteral("false")));
+    QStringList list;
+    for (const auto &[keysym, pressed] : events)
+        list.append(QStringLiteral("[%1, %2]").arg(keysym).arg(pressed ? "true" : "false"));
+    evaluate("global._tubeWeightTest.keyvals([" + list.join(u',') + "])");
 }
 
 void GnomeShellCompositor::keys(const QStringList &combinations)
 {
+    QList<std::pair<unsigned, bool>> events;
     for (const QString &combination : combinations) {
         QList<unsigned> held;
         for (const QString &part : combination.split(u'+')) {
@@ -248,19 +254,22 @@ void GnomeShellCompositor::keys(const QStringList &combinations)
                 QTest::qFail(qPrintable("unknown key " + part), __FILE__, __LINE__);
                 return;
             }
-            keyval(symbol, true);
+            events.append({symbol, true});
             held.prepend(symbol);
         }
         for (const unsigned symbol : held)
-            keyval(symbol, false);
+            events.append({symbol, false});
     }
+    sendKeys(events);
 }
 
 void GnomeShellCompositor::type(const QString &text)
 {
+    QList<std::pair<unsigned, bool>> events;
     for (const char32_t character : text.toUcs4()) {
         const unsigned symbol = xkb_utf32_to_keysym(character);
-        keyval(symbol, true);
-        keyval(symbol, false);
+        events.append({symbol, true});
+        events.append({symbol, false});
     }
+    sendKeys(events);
 }

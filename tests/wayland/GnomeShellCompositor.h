@@ -3,6 +3,9 @@
 #include "Compositor.h"
 
 #include <QJsonValue>
+#include <QList>
+
+#include <utility>
 
 // GNOME Shell (mutter): everything through the shell's Eval method on the session bus, which
 // answers in the shell's unsafe mode (tests/support/with-gnome-shell.sh turns it on). The windows
@@ -35,5 +38,6 @@ private:
     static QJsonValue evaluate(const QString &code);
     // Waits until the compositor shows `window`; its view, or nothing after the watchdog.
     std::optional<View> waitForViewOf(const QWidget *window);
-    void keyval(unsigned keysym, bool pressed);
+    // Presses (true) and releases (false) of xkb key symbols, in order, in one call.
+    void sendKeys(const QList<std::pair<unsigned, bool>> &events);
 };

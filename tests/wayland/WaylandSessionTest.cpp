@@ -65,6 +65,22 @@ QString galleryIndex()
     return control<forms::EditBox>(Form3, "Edit1")->text();
 }
 
+// What a test failure says of a view.
+QString describe(const std::optional<View> &view)
+{
+    if (!view)
+        return QStringLiteral("nowhere");
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    return QStringLiteral("at %1 (content %2)%3%4%5%6")
+        .arg(rect(view->outer), rect(view->content),
+             view->focused ? QStringLiteral(", focused") : QString(),
+             view->onTop ? QStringLiteral(", on top") : QString(),
+             view->enlarged ? QStringLiteral(", enlarged") : QString(),
+             view->urgent ? QStringLiteral(", urgent") : QString());
+}
+
 // A point of `blocked`'s window that `modal` does not cover and that lies on the screen, in the
 // compositor's coordinates.
 QPoint uncoveredPointOf(const View &blocked, const View &modal)
@@ -121,7 +137,8 @@ private:
                 },
                 watchdogMs))
             QTest::qFail(qPrintable(m_compositor->name() + " never showed " +
-                                    window->windowTitle() + " as expected"),
+                                    window->windowTitle() + " as expected; last seen " +
+                                    describe(view)),
                          __FILE__, __LINE__);
         return view.value_or(View{});
     }

@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "forms/AccessibilityFactory.h"
 #include "forms/Announcer.h"
 #include "forms/Application.h"
 #include "forms/Bevel.h"
@@ -28,7 +29,7 @@ constexpr Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTit
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 {
-    FormAccessibility::install();
+    installAccessibilityFactory<Form, FormAccessibility>();
     // A window's face is the button face. Most styles already give windows that colour, and then
     // the window keeps the application's palette: a palette of its own would make every control
     // created on the window merge its palette with the window's.

@@ -6,7 +6,8 @@ namespace forms {
 
 class Form;
 
-// What a screen reader reads of a window (a Form), installed for every Form by the Form itself.
+// What a screen reader reads of a window (a Form), installed for every Form by the Form itself
+// (see installAccessibilityFactory).
 //
 // - Role: a frame (QAccessible::Window), whose title a screen reader reads; Qt's own interface
 //   gives a plain QWidget window the role of a filler. Also a window shown modally is a frame,
@@ -21,8 +22,6 @@ class FormAccessibility : public QAccessibleWidget
 public:
     explicit FormAccessibility(Form *form);
 
-    // Installs the interface factory for Form once per process; later calls do nothing.
-    static void install();
     // True when a screen reader should meet `control`, a child of a window (see above).
     static bool isPresented(const QWidget *control);
 

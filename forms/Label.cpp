@@ -1,5 +1,6 @@
 #include "forms/Label.h"
 
+#include "forms/AccessibilityFactory.h"
 #include "forms/Fonts.h"
 #include "forms/Form.h"
 
@@ -122,20 +123,11 @@ private:
     }
 };
 
-QAccessibleInterface *labelAccessibility(const QString &, QObject *object)
-{
-    if (auto *label = qobject_cast<Label *>(object))
-        return new LabelAccessibility(label);
-    return nullptr;
-}
-
 } // namespace
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(labelAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    installAccessibilityFactory<Label, LabelAccessibility>();
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);

@@ -1,5 +1,6 @@
 #include "forms/PictureBox.h"
 
+#include "forms/AccessibilityFactory.h"
 #include "forms/Form.h"
 
 #include <QAccessibleWidget>
@@ -31,20 +32,11 @@ public:
     }
 };
 
-QAccessibleInterface *pictureBoxAccessibility(const QString &, QObject *object)
-{
-    if (auto *box = qobject_cast<PictureBox *>(object))
-        return new PictureBoxAccessibility(box);
-    return nullptr;
-}
-
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(pictureBoxAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    installAccessibilityFactory<PictureBox, PictureBoxAccessibility>();
     setFocusPolicy(Qt::NoFocus);
 }
 

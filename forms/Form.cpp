@@ -41,14 +41,13 @@ Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 void Form::setBorderStyle(BorderStyle style)
 {
     m_borderStyle = style;
-    // Both are normal windows: a dialog-type window that has no owner is kept above every other
-    // window of the program by many window managers. The fixed size is what tells them that the
-    // window cannot be resized or maximised.
+    // Both are normal windows with a close box only: a dialog-type window that has no owner is
+    // kept above every other window of the program by many window managers. The fixed size is
+    // what tells them that the window cannot be resized or maximised.
+    setWindowFlags(Qt::Window | closeBoxOnly);
     if (style == BorderStyle::Dialog) {
-        setWindowFlags(Qt::Window | closeBoxOnly);
         setFixedSize(size());
     } else {
-        setWindowFlags(Qt::Window | closeBoxOnly);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }

@@ -27,9 +27,9 @@ namespace forms {
 //   - The application title: the executable's file name cut at its first dot, every character
 //     after the first in lower case. It heads the error reports. It is not set as Qt's
 //     applicationDisplayName, which would be appended to every window caption.
-//   - Commit timing of edit boxes: notify() hands every event to EditBox::deliverCommittingFirst,
-//     which runs the focused edit box's exit before a focus move that the user starts (see
-//     EditBox).
+//   - Commit timing of edit boxes: notify() hands every event to CommitRule::deliver, which runs
+//     the focused edit box's exit before a focus move that the user starts (see CommitRule),
+//     after swallowing a right or middle press on a button (PictureButton::isRefusedPress).
 //   - Windows: createForm() allocates a window, sets its process-wide reference, then constructs
 //     it; destroyForms() destroys the windows in the reverse order of their creation. The first
 //     window created is the main window: closing it ends the event loop.

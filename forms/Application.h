@@ -53,8 +53,8 @@ public:
     // Call before the application object exists: keeps Qt's bridge to screen readers on, also
     // when no screen reader runs yet. Qt 6.4 asks the accessibility bus only once, while the
     // application object is made, whether a screen reader runs; without this, a screen reader
-    // started after the program never reaches it. Costs about 2 ms of processor time at start-up
-    // and a few messages to the accessibility bus (see bench/README.md).
+    // started after the program never reaches it. It costs the bridge's start-up work and a few
+    // messages to the accessibility bus, also when no screen reader ever comes.
     static void keepScreenReaderBridgeOn();
 
     // The font that was the default before this application object made the classic forms'

@@ -112,7 +112,7 @@ bool Form::event(QEvent *event)
     // the event loop. A hidden window is polished when it is first shown or rendered instead, so
     // that the expensive part of polishing, the labels sizing themselves to their captions (see
     // Label), waits until then: the fonts of a window made hidden at start-up would otherwise
-    // all load before the first window's first frame (about 10 ms, see forms/README.md).
+    // all load before the first window's first frame, and delay it.
     if (event->type() == QEvent::PolishRequest && isHidden())
         return true;
     // Before the first showing: a drawn control created after an input control must still lie

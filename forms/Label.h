@@ -26,10 +26,9 @@ namespace forms {
 //   parentheses follow the right-to-left direction), the text still starting at the left edge.
 // - fontPixelSize and fontColor give the font's character height and the text colour.
 // - Screen readers read it as static text (a label) whose text is its caption, in the language
-//   of the label's own locale when one was set on it (QWidget::setLocale; the Persian captions
-//   say "fa" this way), else without a language. Its name is its caption, preceded by its
-//   accessible name when it has one ("Total weight 2.5 kg"): a named result label still reads
-//   what it shows. A
+//   of the label's own locale when one was set on it (QWidget::setLocale; a Persian caption says
+//   "fa" this way), else without a language. Its name is its caption, preceded by its accessible
+//   name when it has one ("Total 2.5"): a named result label still reads what it shows. A
 //   decorative label (decorative on) is left out of its window for screen readers (see
 //   FormAccessibility); a label wholly covered by a picture is not showing (see DrawnControl).
 // Set the text with setCaption: QLabel::setText is hidden because it would not resize.

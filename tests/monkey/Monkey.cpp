@@ -579,8 +579,10 @@ void Monkey::pickSizeFromList()
             return;
         }
     } else {
-        // The list's refusal of releases after an arrow click lasts until its timer event is
-        // delivered: for a user, time passes between actions; here the event loop must run.
+        // The list's refusal of releases after an arrow click lasts until a timer private to Qt
+        // fires, a double-click interval after the click: for a user, time passes between
+        // actions; here the event loop must run that long. There is no state of the list to wait
+        // for instead, so the wait lasts out the timer's interval and no more.
         const qint64 blockedFor = QApplication::doubleClickInterval() + 50;
         if (m_sinceArrowClick.isValid() && m_sinceArrowClick.elapsed() < blockedFor)
             QTest::qWait(static_cast<int>(blockedFor - m_sinceArrowClick.elapsed()));

@@ -1,5 +1,7 @@
 #include "forms/Announcer.h"
 
+#include "forms/AccessibilityFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace forms {
@@ -22,20 +24,11 @@ public:
     }
 };
 
-QAccessibleInterface *announcerAccessibility(const QString &, QObject *object)
-{
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new AnnouncerAccessibility(announcer);
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget *window) : QWidget(window)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(announcerAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    installAccessibilityFactory<Announcer, AnnouncerAccessibility>();
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);

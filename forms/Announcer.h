@@ -6,8 +6,8 @@ namespace forms {
 
 // Speaks a short text through the screen reader: a hidden, empty child of a window whose
 // accessible role is a notification. announce() gives it the text as its name and shows it
-// again; a screen reader speaks a notification when it is shown ("notification Total weight
-// 2.5 kg"), whether or not it has the focus. Screen readers speak a changed name only for the
+// again; a screen reader speaks a notification when it is shown ("notification Total 2.5"),
+// whether or not it has the focus. Screen readers speak a changed name only for the
 // focused control, so a result that appears elsewhere needs this to be heard.
 //
 // It draws nothing, takes no focus and no input, and has no size, so it changes nothing on

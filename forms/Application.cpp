@@ -1,8 +1,9 @@
 #include "forms/Application.h"
 
-#include "forms/EditBox.h"
+#include "forms/CommitRule.h"
 #include "forms/ErrorBox.h"
 #include "forms/Fonts.h"
+#include "forms/PictureButton.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -27,6 +28,7 @@ Application::Application(int &argc, char **argv)
     QApplication::setFont(defaultFormFont());
     connect(this, &QGuiApplication::focusWindowChanged, this,
             &Application::relayActivationToModalWindow);
+    new CommitRule(this);
 }
 
 Application::~Application()
@@ -185,8 +187,10 @@ void Application::destroyForms()
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
-        return EditBox::deliverCommittingFirst(
-            receiver, event, [&] { return QApplication::notify(receiver, event); });
+        if (PictureButton::isRefusedPress(receiver, event))
+            return true;
+        return CommitRule::deliver(receiver, event,
+                                   [&] { return QApplication::notify(receiver, event); });
     } catch (const std::exception &error) {
         // Last-resort net: a handler that was not bound through dispatch() let an exception
         // escape, and it has already unwound through Qt's frames. Report it all the same.

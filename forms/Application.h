@@ -27,9 +27,9 @@ namespace forms {
 //   - The application title: the executable's file name cut at its first dot, every character
 //     after the first in lower case. It heads the error reports. It is not set as Qt's
 //     applicationDisplayName, which would be appended to every window caption.
-//   - Commit timing of edit boxes: notify() hands every event to EditBox::deliverCommittingFirst,
-//     which runs the focused edit box's exit before a focus move that the user starts (see
-//     EditBox).
+//   - Commit timing of edit boxes: notify() hands every event to CommitRule::deliver, which runs
+//     the focused edit box's exit before a focus move that the user starts (see CommitRule),
+//     after swallowing a right or middle press on a button (PictureButton::isRefusedPress).
 //   - Windows: createForm() allocates a window, sets its process-wide reference, then constructs
 //     it; destroyForms() destroys the windows in the reverse order of their creation. The first
 //     window created is the main window: closing it ends the event loop.
@@ -53,8 +53,8 @@ public:
     // Call before the application object exists: keeps Qt's bridge to screen readers on, also
     // when no screen reader runs yet. Qt 6.4 asks the accessibility bus only once, while the
     // application object is made, whether a screen reader runs; without this, a screen reader
-    // started after the program never reaches it. Costs about 2 ms of processor time at start-up
-    // and a few messages to the accessibility bus (see bench/README.md).
+    // started after the program never reaches it. It costs the bridge's start-up work and a few
+    // messages to the accessibility bus, also when no screen reader ever comes.
     static void keepScreenReaderBridgeOn();
 
     // The font that was the default before this application object made the classic forms'

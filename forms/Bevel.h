@@ -1,16 +1,18 @@
 #pragma once
 
+#include "forms/DrawnControl.h"
+
 #include <QWidget>
 
 namespace forms {
 
-// A bevel, a non-windowed control (see Form): a frame or line drawn in the face's shadow and
+// A bevel, a drawn control (see DrawnControl): a frame or line drawn in the face's shadow and
 // highlight colours. It does nothing else and lets mouse input through.
 //   Box      a box frame along the edges: Lowered has its top and left edges in shadow and
 //            its bottom and right edges in highlight; Raised the other way round.
 //   TopLine  a double line along the top edge: Raised is highlight above shadow; Lowered
 //            shadow above highlight.
-class Bevel : public QWidget
+class Bevel : public QWidget, public DrawnControl
 {
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)

@@ -12,8 +12,7 @@ namespace forms {
 //
 // The windows' fonts name the stand-in itself rather than leave it to Qt's substitution: for a
 // family that is not installed, Qt asks fontconfig for fallbacks (a sort of every installed font)
-// each time it loads the font, which cost the calculator window's start-up more than anything
-// else it draws.
+// each time it loads the font, which costs a window's start-up more than anything else it draws.
 
 // Registers each stand-in with QFont::insertSubstitution for the families this system lacks, when
 // the stand-in is installed. Call once after the application object exists; Application does it.

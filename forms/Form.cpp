@@ -1,14 +1,12 @@
 #include "forms/Form.h"
 
+#include "forms/AccessibilityFactory.h"
 #include "forms/Announcer.h"
 #include "forms/Application.h"
-#include "forms/Bevel.h"
+#include "forms/DrawnControl.h"
 #include "forms/Fonts.h"
 #include "forms/FormAccessibility.h"
-#include "forms/Label.h"
-#include "forms/PictureBox.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
@@ -28,7 +26,7 @@ constexpr Qt::WindowFlags closeBoxOnly = Qt::CustomizeWindowHint | Qt::WindowTit
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 {
-    FormAccessibility::install();
+    installAccessibilityFactory<Form, FormAccessibility>();
     // A window's face is the button face. Most styles already give windows that colour, and then
     // the window keeps the application's palette: a palette of its own would make every control
     // created on the window merge its palette with the window's.
@@ -43,14 +41,13 @@ Form::Form(QWidget *parent) : QWidget(parent, Qt::Window | closeBoxOnly)
 void Form::setBorderStyle(BorderStyle style)
 {
     m_borderStyle = style;
-    // Both are normal windows: a dialog-type window that has no owner is kept above every other
-    // window of the program by many window managers. The fixed size is what tells them that the
-    // window cannot be resized or maximised.
+    // Both are normal windows with a close box only: a dialog-type window that has no owner is
+    // kept above every other window of the program by many window managers. The fixed size is
+    // what tells them that the window cannot be resized or maximised.
+    setWindowFlags(Qt::Window | closeBoxOnly);
     if (style == BorderStyle::Dialog) {
-        setWindowFlags(Qt::Window | closeBoxOnly);
         setFixedSize(size());
     } else {
-        setWindowFlags(Qt::Window | closeBoxOnly);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -66,75 +63,21 @@ void Form::setFontPixelSize(int pixels)
     forms::setFontPixelSize(*this, pixels);
 }
 
-bool Form::waitsForWindowPolish(const QWidget *control)
-{
-    const QWidget *ownWindow = control->window();
-    return !control->testAttribute(Qt::WA_WState_Polished) && ownWindow != control &&
-           ownWindow->isHidden() && qobject_cast<const Form *>(ownWindow) != nullptr;
-}
-
-bool Form::isDrawnControl(const QWidget *control)
-{
-    return qobject_cast<const PictureBox *>(control) != nullptr ||
-           qobject_cast<const Label *>(control) != nullptr ||
-           qobject_cast<const Bevel *>(control) != nullptr;
-}
-
 QList<QWidget *> Form::drawingList() const
 {
-    QList<QWidget *> list;
-    for (QObject *child : children()) {
-        if (child->isWidgetType() && isDrawnControl(static_cast<QWidget *>(child)))
-            list.append(static_cast<QWidget *>(child));
-    }
-    return list;
+    return DrawnControl::drawingList(*this);
 }
 
 void Form::bringToFront(QWidget *control)
 {
-    Q_ASSERT(control != nullptr && control->parentWidget() == this && isDrawnControl(control));
-    const QList<QWidget *> list = drawingList();
-    if (!list.isEmpty() && list.last() == control)
-        return;
-    // QWidget::raise moves the widget to the end of its parent's children, the stacking order.
-    control->raise();
-    raiseInputControls();
-    reportCoveringChanges();
+    Q_ASSERT(control != nullptr && control->parentWidget() == this &&
+             DrawnControl::isDrawnControl(control));
+    DrawnControl::bringToFront(*control);
 }
 
 bool Form::isCovered(const QWidget *control) const
 {
-    const QList<QWidget *> list = drawingList();
-    const qsizetype place = list.indexOf(const_cast<QWidget *>(control));
-    return place >= 0 && isCoveredIn(list, place);
-}
-
-bool Form::isCoveredIn(const QList<QWidget *> &list, qsizetype place)
-{
-    const QWidget *control = list.at(place);
-    return std::any_of(list.begin() + place + 1, list.end(), [control](const QWidget *above) {
-        return !above->isHidden() && above->testAttribute(Qt::WA_OpaquePaintEvent) &&
-               above->geometry().contains(control->geometry());
-    });
-}
-
-void Form::reportCoveringChanges()
-{
-    const QList<QWidget *> list = drawingList();
-    QSet<const QWidget *> covered;
-    for (qsizetype place = 0; place < list.size(); ++place) {
-        if (isCoveredIn(list, place))
-            covered.insert(list.at(place));
-    }
-    for (QWidget *control : list) {
-        const bool nowCovered = covered.contains(control);
-        if (nowCovered == m_covered.contains(control) || !control->isVisible())
-            continue;
-        QAccessibleEvent showing(control,
-                                 nowCovered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&showing);
-    }
-    m_covered = covered;
+    return control->parentWidget() == this && DrawnControl::isCovered(*control);
 }
 
 void Form::announce(const QString &text)
@@ -142,18 +85,6 @@ void Form::announce(const QString &text)
     if (m_announcer == nullptr)
         m_announcer = new Announcer(this);
     m_announcer->announce(text);
-}
-
-void Form::raiseInputControls()
-{
-    const QObjectList inCreationOrder = children(); // raise() reorders children()
-    for (QObject *child : inCreationOrder) {
-        if (!child->isWidgetType())
-            continue;
-        auto *widget = static_cast<QWidget *>(child);
-        if (!widget->isWindow() && !isDrawnControl(widget))
-            widget->raise();
-    }
 }
 
 void Form::showModal()
@@ -181,13 +112,13 @@ bool Form::event(QEvent *event)
     // the event loop. A hidden window is polished when it is first shown or rendered instead, so
     // that the expensive part of polishing, the labels sizing themselves to their captions (see
     // Label), waits until then: the fonts of a window made hidden at start-up would otherwise
-    // all load before the first window's first frame (about 10 ms, see forms/README.md).
+    // all load before the first window's first frame, and delay it.
     if (event->type() == QEvent::PolishRequest && isHidden())
         return true;
     // Before the first showing: a drawn control created after an input control must still lie
     // beneath it.
     if (event->type() == QEvent::Polish)
-        raiseInputControls();
+        DrawnControl::raiseInputControls(*this);
     if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize)
         keepFixedSize(*this);
     const bool handled = QWidget::event(event);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -19,9 +18,9 @@ class Announcer;
 // - Border: Dialog is a fixed-size frame with a caption bar that has a close box only; Sizeable
 //   lets the user resize the window, also with a close box only. Either is a normal window to
 //   the window manager; every window but the main window is owned by the main window.
-// - Drawing list: the non-windowed controls (PictureBox, Label, Bevel) are drawn in their stacking
+// - Drawing list: the drawn controls (PictureBox, Label, Bevel) are drawn in their stacking
 //   order, first to last, all of them beneath every input control (windowed controls). The list
-//   starts in creation order; bringToFront moves one control to its end.
+//   starts in creation order; bringToFront moves one control to its end (see DrawnControl).
 // - Place: a window opens where it was put (its designed place at first) when that lies in the
 //   screen's available area, frame included; otherwise it is moved just enough to lie there.
 // - Modal showing: showModal() shows the window modally and returns when it is closed, which
@@ -29,16 +28,16 @@ class Announcer;
 // - Polishing: a hidden window is polished (its controls with it) when it is first shown or
 //   rendered, or when ensurePolished() is called, not at the next turn of the event loop as Qt
 //   would; its labels size themselves and its picture boxes read their pictures' headers only
-//   then (see Label, PictureBox, waitsForWindowPolish).
+//   then (see Label, PictureBox, DrawnControl).
 // - Closing the application's main window (the first window Application::createForm made) ends
 //   the event loop. A window that a modal window blocks refuses to close.
 // - Fixed size: a window of fixed size (a Dialog border) keeps its size and its normal state; a
 //   window system's request to maximise it or show it full screen, or a resize it makes, is
 //   undone (keepFixedSize).
 // - Screen readers: a window is a frame; a control the program hid or marked decorative is left
-//   out, a control wholly covered by a picture is not showing, and bringToFront tells screen
-//   readers which controls it covered or uncovered (see FormAccessibility); announce() has a
-//   text spoken (see Announcer).
+//   out (see FormAccessibility), a control wholly covered by a picture is not showing, and
+//   bringToFront tells screen readers which controls it covered or uncovered (see DrawnControl);
+//   announce() has a text spoken (see Announcer).
 class Form : public QWidget
 {
     Q_OBJECT
@@ -64,22 +63,15 @@ public:
     int fontPixelSize() const;
     void setFontPixelSize(int pixels);
 
-    // True while `control`, a control not polished yet, lies in a Form that is hidden: Qt's
-    // request to polish it at the next turn of the event loop is declined (see Polishing above),
-    // and it is polished with its window.
-    static bool waitsForWindowPolish(const QWidget *control);
-
-    // True for the non-windowed kinds of control: PictureBox, Label and Bevel.
-    static bool isDrawnControl(const QWidget *control);
-    // The window's non-windowed controls in stacking order, bottom first.
+    // The window's drawn controls in stacking order, bottom first.
     QList<QWidget *> drawingList() const;
-    // Moves `control`, a non-windowed child of this window, to the end of the drawing list, so
-    // it covers the others where they overlap, and keeps every input control above it. Nothing
+    // Moves `control`, a drawn child of this window, to the end of the drawing list, so it
+    // covers the others where they overlap, and keeps every input control above it. Nothing
     // changes when it already is last.
     void bringToFront(QWidget *control);
-    // True when `control`, a non-windowed child of this window, lies wholly beneath a later
-    // non-windowed control that is not hidden and paints every pixel of its box (an opaque
-    // picture), so nothing of it can be seen.
+    // True when `control`, a drawn child of this window, lies wholly beneath a later drawn
+    // control that is not hidden and paints every pixel of its box (an opaque picture), so
+    // nothing of it can be seen.
     bool isCovered(const QWidget *control) const;
 
     // Has a screen reader speak `text` now, wherever the focus is (see Announcer).
@@ -103,12 +95,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void raiseInputControls();
-    // True when the control at `place` in `list` (the drawing list) is covered, as isCovered.
-    static bool isCoveredIn(const QList<QWidget *> &list, qsizetype place);
-    // Tells screen readers of each non-windowed control that became covered (no longer showing)
-    // or uncovered (showing again) since the last call.
-    void reportCoveringChanges();
     // Every window but the main window is owned by it (transient for it): the window manager keeps
     // it above the main window and gives it no taskbar entry of its own.
     void becomeOwnedByMainForm();
@@ -119,7 +105,6 @@ private:
     BorderStyle m_borderStyle = BorderStyle::Sizeable;
     QEventLoop *m_modalLoop = nullptr;
     Announcer *m_announcer = nullptr;        // made by the first announce()
-    QSet<const QWidget *> m_covered;         // the covered controls, as last reported
     std::optional<QPoint> m_placeWhenHidden; // outer top-left corner at the last hiding
     QPoint m_intendedPlace;                  // outer top-left corner asked for at the showing
     bool m_placePending = false; // shown, and not yet placed again with the manager's frame

@@ -4,24 +4,7 @@
 
 namespace forms {
 
-namespace {
-
-QAccessibleInterface *formAccessibility(const QString &, QObject *object)
-{
-    if (auto *form = qobject_cast<Form *>(object))
-        return new FormAccessibility(form);
-    return nullptr;
-}
-
-} // namespace
-
 FormAccessibility::FormAccessibility(Form *form) : QAccessibleWidget(form, QAccessible::Window) {}
-
-void FormAccessibility::install()
-{
-    static const bool installed = (QAccessible::installFactory(formAccessibility), true);
-    Q_UNUSED(installed);
-}
 
 bool FormAccessibility::isPresented(const QWidget *control)
 {

@@ -8,7 +8,7 @@ namespace forms {
 
 // Binds the handler `handler` of window `form` to `signal` of the control `sender`:
 //
-//     bindHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+//     bindHandler(ui->OkButton, &QPushButton::clicked, this, &MyForm::OkButtonClick);
 //
 // The handler has the form `void Name(QObject *Sender)` and receives `sender`; the signal's own
 // arguments are dropped. An exception escaping the handler is caught here, before it could reach

@@ -1,9 +1,9 @@
 #include "forms/Label.h"
 
+#include "forms/AccessibilityFactory.h"
+#include "forms/DrawnControlAccessibility.h"
 #include "forms/Fonts.h"
-#include "forms/Form.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGlyphRun>
 #include <QLocale>
@@ -18,16 +18,19 @@ namespace {
 
 // What a screen reader reads of a Label (see Label.h): static text with a text interface, so
 // its caption can be read as text and carry the label's language.
-class LabelAccessibility : public QAccessibleWidget, public QAccessibleTextInterface
+class LabelAccessibility : public DrawnControlAccessibility, public QAccessibleTextInterface
 {
 public:
-    explicit LabelAccessibility(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessibility(Label *label)
+        : DrawnControlAccessibility(label, QAccessible::StaticText)
+    {
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return DrawnControlAccessibility::interface_cast(type);
     }
 
     QString text(QAccessible::Text kind) const override
@@ -39,16 +42,7 @@ public:
             const QString name = label()->accessibleName();
             return name.isEmpty() ? caption : name + QLatin1Char(' ') + caption;
         }
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (const auto *form = qobject_cast<const Form *>(label()->parentWidget());
-            form != nullptr && form->isCovered(label()))
-            state.invisible = true;
-        return state;
+        return DrawnControlAccessibility::text(kind);
     }
 
     // The text interface: the caption, read only, with no caret and no selection.
@@ -122,20 +116,11 @@ private:
     }
 };
 
-QAccessibleInterface *labelAccessibility(const QString &, QObject *object)
-{
-    if (auto *label = qobject_cast<Label *>(object))
-        return new LabelAccessibility(label);
-    return nullptr;
-}
-
 } // namespace
 
 Label::Label(QWidget *parent) : QLabel(parent)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(labelAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    installAccessibilityFactory<Label, LabelAccessibility>();
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
@@ -191,7 +176,7 @@ bool Label::event(QEvent *event)
 {
     // Qt asks every new control to polish itself at the next turn of the event loop; a label
     // whose sizing waits for its window's first showing waits with its polishing too.
-    if (event->type() == QEvent::PolishRequest && m_sizePending && Form::waitsForWindowPolish(this))
+    if (m_sizePending && declinesPolishRequest(*this, *event))
         return true;
     const bool handled = QLabel::event(event);
     if (event->type() == QEvent::Polish && m_sizePending)
@@ -208,7 +193,7 @@ void Label::changeEvent(QEvent *event)
 
 void Label::sizeToCaption()
 {
-    if (Form::waitsForWindowPolish(this)) {
+    if (waitsForWindowPolish(*this)) {
         m_sizePending = true;
         return;
     }

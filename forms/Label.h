@@ -1,11 +1,13 @@
 #pragma once
 
+#include "forms/DrawnControl.h"
+
 #include <QColor>
 #include <QLabel>
 
 namespace forms {
 
-// A label, a non-windowed control (see Form): a caption of Unicode text on one line.
+// A label, a drawn control (see DrawnControl): a caption of Unicode text on one line.
 //
 // - It sizes itself to its caption whenever the caption or the font changes, keeping its left
 //   edge and top, so it grows and shrinks to the right. Width: the caption's advance including
@@ -24,13 +26,13 @@ namespace forms {
 //   parentheses follow the right-to-left direction), the text still starting at the left edge.
 // - fontPixelSize and fontColor give the font's character height and the text colour.
 // - Screen readers read it as static text (a label) whose text is its caption, in the language
-//   of the label's own locale when one was set on it (QWidget::setLocale; the Persian captions
-//   say "fa" this way), else without a language. Its name is its caption, preceded by its
-//   accessible name when it has one ("Total weight 2.5 kg"): a named result label still reads
-//   what it shows. A decorative label (decorative on) is left out of its window for screen
-//   readers; a label wholly covered by a picture is not showing (see FormAccessibility).
+//   of the label's own locale when one was set on it (QWidget::setLocale; a Persian caption says
+//   "fa" this way), else without a language. Its name is its caption, preceded by its accessible
+//   name when it has one ("Total 2.5"): a named result label still reads what it shows. A
+//   decorative label (decorative on) is left out of its window for screen readers (see
+//   FormAccessibility); a label wholly covered by a picture is not showing (see DrawnControl).
 // Set the text with setCaption: QLabel::setText is hidden because it would not resize.
-class Label : public QLabel
+class Label : public QLabel, public DrawnControl
 {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)

@@ -1,8 +1,8 @@
 #include "forms/PictureBox.h"
 
-#include "forms/Form.h"
+#include "forms/AccessibilityFactory.h"
+#include "forms/DrawnControlAccessibility.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,38 +13,21 @@ namespace forms {
 
 namespace {
 
-// What a screen reader reads of a PictureBox (see PictureBox.h).
-class PictureBoxAccessibility : public QAccessibleWidget
+// What a screen reader reads of a PictureBox (see PictureBox.h): an image.
+class PictureBoxAccessibility : public DrawnControlAccessibility
 {
 public:
-    explicit PictureBoxAccessibility(PictureBox *box) : QAccessibleWidget(box, QAccessible::Graphic)
+    explicit PictureBoxAccessibility(PictureBox *box)
+        : DrawnControlAccessibility(box, QAccessible::Graphic)
     {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (const auto *form = qobject_cast<const Form *>(widget()->parentWidget());
-            form != nullptr && form->isCovered(widget()))
-            state.invisible = true;
-        return state;
     }
 };
-
-QAccessibleInterface *pictureBoxAccessibility(const QString &, QObject *object)
-{
-    if (auto *box = qobject_cast<PictureBox *>(object))
-        return new PictureBoxAccessibility(box);
-    return nullptr;
-}
 
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(pictureBoxAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    installAccessibilityFactory<PictureBox, PictureBoxAccessibility>();
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -130,7 +113,7 @@ bool PictureBox::event(QEvent *event)
 {
     // Qt asks every new control to polish itself at the next turn of the event loop; in a window
     // not shown yet, the box waits for its window's polishing, so that its header is not read.
-    if (event->type() == QEvent::PolishRequest && Form::waitsForWindowPolish(this))
+    if (declinesPolishRequest(*this, *event))
         return true;
     if (event->type() == QEvent::Polish) {
         header();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/DrawnControl.h"
 #include "forms/Pictures.h"
 
 #include <QImage>
@@ -8,7 +9,7 @@
 
 namespace forms {
 
-// A picture box, a non-windowed control (see Form): shows one picture and reports clicks.
+// A picture box, a drawn control (see DrawnControl): shows one picture and reports clicks.
 //
 // - stretch on: the picture is scaled (smoothly) to fill the box; off: drawn at its natural size
 //   from the box's top-left corner and clipped to the box.
@@ -19,7 +20,7 @@ namespace forms {
 // - alignClient on: the box fills its parent's client area and follows the parent's resizes.
 // The box itself never paints a background, takes no focus and emits clicked() when the left
 // mouse button is pressed and released on it. Screen readers read it as an image named by its
-// accessible name; wholly covered by a picture (see Form::isCovered), it is not showing.
+// accessible name; wholly covered by a picture (see DrawnControl), it is not showing.
 //
 // A picture file is decoded only when the box is first drawn, at the size it is drawn at (a
 // stretched JPEG is scaled by its decoder, or a copy decoded in advance at that size is read
@@ -29,7 +30,7 @@ namespace forms {
 // header (see setPictureFile). A box whose picture covers it with opaque pixels tells Qt so
 // (Qt::WA_OpaquePaintEvent), so whatever lies wholly beneath it is neither drawn nor, for another
 // picture box, decoded.
-class PictureBox : public QWidget
+class PictureBox : public QWidget, public DrawnControl
 {
     Q_OBJECT
     Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)

@@ -1,6 +1,6 @@
 #include "forms/PictureButton.h"
 
-#include "forms/Application.h"
+#include "forms/CommitRule.h"
 #include "forms/Fonts.h"
 #include "forms/Pictures.h"
 
@@ -13,21 +13,25 @@
 
 namespace forms {
 
-PictureButton::PictureButton(QWidget *parent) : QPushButton(parent)
+PictureButton::PictureButton(QWidget *parent)
+    : QPushButton(parent), m_reportsAtPress(CommitRule::reportCount())
 {
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    if (const Application *application = Application::instance())
-        connect(application, &Application::errorReported, this,
-                &PictureButton::endPressForErrorReport);
 }
 
-void PictureButton::endPressForErrorReport()
+bool PictureButton::isRefusedPress(QObject *receiver, const QEvent *event)
 {
-    m_reportSincePress = true;
-    if (isDown())
-        setDown(false);
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) ||
+        !event->spontaneous() || !receiver->isWidgetType())
+        return false;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    return mouse->button() != Qt::LeftButton &&
+           qobject_cast<const QAbstractButton *>(CommitRule::focusTargetOfPointerEvent(
+               static_cast<QWidget *>(receiver), mouse->position().toPoint(), Qt::ClickFocus)) !=
+               nullptr;
 }
 
 void PictureButton::setGlyphFile(const QString &path)
@@ -81,11 +85,10 @@ void PictureButton::setFontColor(const QColor &color)
 
 void PictureButton::mousePressEvent(QMouseEvent *event)
 {
-    // Qt has already given this button the focus for the press. If a handler run by that focus
-    // move took it elsewhere (or a message box holds it), the press does not go on.
+    // Qt has already given this button the focus for the press (see CommitRule::pressGoesOn).
     if (event->button() == Qt::LeftButton) {
-        m_reportSincePress = false;
-        if (!hasFocus() && !holdsFocusOfInactiveWindow()) {
+        m_reportsAtPress = CommitRule::reportCount();
+        if (!CommitRule::pressGoesOn(*this, m_reportsAtPress)) {
             event->accept();
             return;
         }
@@ -93,23 +96,11 @@ void PictureButton::mousePressEvent(QMouseEvent *event)
     QPushButton::mousePressEvent(event);
 }
 
-bool PictureButton::holdsFocusOfInactiveWindow()
-{
-    // Qt gives the focus to the window's focus widget only once the window is active; until
-    // then hasFocus() is false even for the button that the press has just made that widget.
-    QWidget *const ownWindow = window();
-    if (ownWindow->isActiveWindow() || ownWindow->focusWidget() != this)
-        return false;
-    ownWindow->activateWindow();
-    // Where the platform activates at once, the activation may have run a commit that failed.
-    return !m_reportSincePress;
-}
-
 void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     // An error report since the press (its event loop may also have taken this release): no
     // click.
-    if (event->button() == Qt::LeftButton && m_reportSincePress) {
+    if (event->button() == Qt::LeftButton && CommitRule::reportCount() != m_reportsAtPress) {
         setDown(false);
         event->accept();
         return;

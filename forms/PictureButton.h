@@ -16,7 +16,11 @@ namespace forms {
 //   that is not active (a window that has not yet been activated, or one that another window
 //   took the activation from, as without a window manager) it holds the focus when it is the
 //   window's focus widget: the press then activates the window and goes on. An error report
-//   shown between the press and its release (a refused commit) cancels the click.
+//   shown between the press and its release (a refused commit) brings the button up and cancels
+//   the click. These are the buttons' part of the commit rule (see CommitRule).
+// - Buttons answer the left mouse button only: a right or middle press on any button of a window
+//   (a picture button, a radio button, the error report's OK) neither takes the focus nor runs
+//   an edit box's exit (see isRefusedPress).
 // - It is never a default or auto-default button: Enter and Esc press nothing. Space presses the
 //   focused button. Captions have no accelerator characters.
 class PictureButton : public QPushButton
@@ -39,6 +43,12 @@ public:
     Q_ENUM(GlyphLayout)
 
     explicit PictureButton(QWidget *parent = nullptr);
+
+    // True when `event`, about to be delivered to `receiver`, is a spontaneous right or middle
+    // mouse press (or double click) that Qt would give a button (a QAbstractButton) the focus
+    // for: Application::notify swallows it before Qt gives the focus, which Qt would do for any
+    // mouse button.
+    static bool isRefusedPress(QObject *receiver, const QEvent *event);
 
     QString glyphFile() const { return m_glyphFile; }
     // Takes the glyph from a file or resource path; the glyph is read and decoded when first
@@ -64,16 +74,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // For a press while the window is not active: true when this button is the window's focus
-    // widget, after asking for the window's activation.
-    bool holdsFocusOfInactiveWindow();
-    // An error report is opening: its event loop takes the release of a press that is under
-    // way, so the button comes up and the press ends without a click.
-    void endPressForErrorReport();
-
     QString m_glyphFile;
-    mutable QPixmap m_glyph;         // decoded on first use
-    bool m_reportSincePress = false; // an error report opened since the last left press
+    mutable QPixmap m_glyph;  // decoded on first use
+    quint64 m_reportsAtPress; // CommitRule::reportCount() at the last left press (or creation)
     GlyphLayout m_layout = GlyphLeft;
     int m_spacing = 4;
 };

@@ -75,7 +75,7 @@ QPixmap decoded(const QString &path, QSize size, bool groundRemoved, QSize natur
 
 // Where a copy of the picture at `path` decoded in advance at `size` pixels is looked for: the
 // same folder and name with the suffix replaced by ".<width>x<height>.bmp", an uncompressed
-// bitmap. ":/portfolio/entry-01.jpg" at 49 x 41 gives ":/portfolio/entry-01.49x41.bmp".
+// bitmap. ":/pictures/photo.jpg" at 49 x 41 gives ":/pictures/photo.49x41.bmp".
 QString decodedCopyPath(const QString &path, QSize size);
 
 // The size a stretched picture of natural size `natural` is best decoded at to fill `target`

@@ -72,7 +72,6 @@ public:
     // Throws std::out_of_range for any other k; no handler passes one.
     void ShowEntry(int k);
 
-private:
     // The controls of one portfolio entry.
     struct EntryControls
     {
@@ -80,10 +79,12 @@ private:
         forms::Label *title;
         forms::Label *subtitle;
     };
-
-    void bindHandlers();
-    // The ten entries in gallery order: entries()[k - 1] is entry k.
+    // The ten entries in gallery order: entries()[k - 1] is entry k. Public so that the tests
+    // find an entry's controls where the window does, instead of keeping a copy of this table.
     std::array<EntryControls, entryCount> entries() const;
+
+private:
+    void bindHandlers();
     // What every thumbnail click does for entry k: set the index to k's literal (which shows
     // the entry through Edit1Change when the index changes), then show the entry again.
     void showClickedEntry(int k);

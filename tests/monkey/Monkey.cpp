@@ -1,5 +1,6 @@
 #include "Monkey.h"
 
+#include "PortfolioEntries.h"
 #include "TForm1.h"
 #include "TForm3.h"
 #include "WindowControls.h"
@@ -50,32 +51,6 @@ constexpr std::array<FamilyControls, 3> familyControls{{
 const FamilyControls &controlsOf(ShapeFamily family)
 {
     return familyControls[static_cast<std::size_t>(family)];
-}
-
-// The portfolio entry k (1 to 10): its thumbnail, title label and subtitle label.
-struct EntryControls
-{
-    const char *thumbnail;
-    const char *title;
-    const char *subtitle;
-};
-constexpr std::array<EntryControls, TForm3::entryCount> entryControls{{
-    {"Image1", "TntLabel16", "TntLabel17"},
-    {"Image3", "TntLabel13", "TntLabel12"},
-    {"Image4", "TntLabel14", "TntLabel18"},
-    {"Image5", "TntLabel19", "TntLabel20"},
-    {"Image6", "TntLabel21", "TntLabel22"},
-    {"Image7", "TntLabel23", "TntLabel24"},
-    {"Image8", "TntLabel25", "TntLabel26"},
-    {"Image9", "TntLabel27", "TntLabel28"},
-    {"Image10", "TntLabel29", "TntLabel30"},
-    {"Image11", "TntLabel31", "TntLabel32"},
-}};
-
-forms::PictureBox *thumbnailOf(int k)
-{
-    return control<forms::PictureBox>(Form3,
-                                      entryControls[static_cast<std::size_t>(k - 1)].thumbnail);
 }
 
 void clickOn(QWidget *widget, QPoint position = {})
@@ -321,19 +296,17 @@ bool Monkey::checkInvariants()
     const QList<QWidget *> portfolioDrawn = Form3->drawingList();
     if (m_expected.galleryIndex() == 0) {
         for (int k = 1; k <= TForm3::entryCount; ++k) {
-            if (!expect(thumbnailOf(k)->geometry() != TForm3::viewingArea,
+            if (!expect(thumbnailOf(*Form3, k)->geometry() != TForm3::viewingArea,
                         QStringLiteral("entry %1 is enlarged before any showing").arg(k)))
                 return false;
         }
     } else {
         const int k = m_expected.galleryIndex();
-        const EntryControls &entry = entryControls[static_cast<std::size_t>(k - 1)];
-        const bool onTop = portfolioDrawn.constLast() == thumbnailOf(k) &&
-                           thumbnailOf(k)->geometry() == TForm3::viewingArea;
-        const bool titled = control<forms::Label>(Form3, "TntLabel1")->caption() ==
-                                control<forms::Label>(Form3, entry.title)->caption() &&
-                            control<forms::Label>(Form3, "TntLabel3")->caption() ==
-                                control<forms::Label>(Form3, entry.subtitle)->caption();
+        const bool onTop = portfolioDrawn.constLast() == thumbnailOf(*Form3, k) &&
+                           thumbnailOf(*Form3, k)->geometry() == TForm3::viewingArea;
+        const bool titled =
+            currentTitle(*Form3)->caption() == QString::fromUtf16(expectedEntry(k).title) &&
+            currentSubtitle(*Form3)->caption() == QString::fromUtf16(expectedEntry(k).subtitle);
         if (!expect(onTop && titled, QStringLiteral("entry %1 is not shown on top with its titles "
                                                     "(%2 is last in the drawing list)")
                                          .arg(k)
@@ -606,8 +579,10 @@ void Monkey::pickSizeFromList()
             return;
         }
     } else {
-        // The list's refusal of releases after an arrow click lasts until its timer event is
-        // delivered: for a user, time passes between actions; here the event loop must run.
+        // The list's refusal of releases after an arrow click lasts until a timer private to Qt
+        // fires, a double-click interval after the click: for a user, time passes between
+        // actions; here the event loop must run that long. There is no state of the list to wait
+        // for instead, so the wait lasts out the timer's interval and no more.
         const qint64 blockedFor = QApplication::doubleClickInterval() + 50;
         if (m_sinceArrowClick.isValid() && m_sinceArrowClick.elapsed() < blockedFor)
             QTest::qWait(static_cast<int>(blockedFor - m_sinceArrowClick.elapsed()));
@@ -817,13 +792,13 @@ void Monkey::clickThumbnail()
           QStringLiteral("click where entry %1's picture is").arg(k));
     // The user clicks what is visible there: the thumbnail before the first showing, afterwards
     // the picture enlarged on top, which covers the whole grid.
-    const QPoint aim = thumbnailOf(k)->geometry().center();
+    const QPoint aim = thumbnailOf(*Form3, k)->geometry().center();
     const int clicked = m_expected.galleryIndex() == 0 ? k : m_expected.galleryIndex();
     QWidget *hit = Form3->childAt(aim);
-    if (!expect(hit == thumbnailOf(clicked), QStringLiteral("%1 lies where entry %2's picture "
-                                                            "should be clicked")
-                                                 .arg(nameOf(hit))
-                                                 .arg(clicked)))
+    if (!expect(hit == thumbnailOf(*Form3, clicked),
+                QStringLiteral("%1 lies where entry %2's picture should be clicked")
+                    .arg(nameOf(hit))
+                    .arg(clicked)))
         return;
     clickOn(hit, hit->mapFrom(Form3, aim));
     m_expected.clickEntry(clicked);

@@ -120,13 +120,13 @@ private:
                  QString::fromUtf16(expectedEntry(k).subtitle));
         for (int other = 1; other <= TForm3::entryCount; ++other) {
             const QRect bounds = thumbnailOf(*m_window, other)->geometry();
-            QVERIFY2(
-                bounds == TForm3::viewingArea ||
-                    bounds ==
-                        FormDesign::portfolio().control(expectedEntry(other).thumbnail).geometry,
-                qPrintable(QStringLiteral("entry %1's thumbnail is neither in its place nor "
-                                          "enlarged")
-                               .arg(other)));
+            QVERIFY2(bounds == TForm3::viewingArea ||
+                         bounds == FormDesign::portfolio()
+                                       .control(thumbnailOf(*m_window, other)->objectName())
+                                       .geometry,
+                     qPrintable(QStringLiteral("entry %1's thumbnail is neither in its place nor "
+                                               "enlarged")
+                                    .arg(other)));
         }
         // Input controls stay above every drawn control.
         const QObjectList stack = m_window->children();

@@ -92,9 +92,22 @@ bool showsWholeCaption(forms::Label &label)
     return false;
 }
 
-QRect gridPlaceOf(int k)
+// Where `thumbnail` lies in the window's design.
+QRect gridPlaceOf(const forms::PictureBox *thumbnail)
 {
-    return FormDesign::portfolio().control(expectedEntry(k).thumbnail).geometry;
+    return FormDesign::portfolio().control(thumbnail->objectName()).geometry;
+}
+
+// The names of each entry's title and subtitle labels, entry k's at [k - 1], read from a window
+// made for the purpose: a test's data function runs before the window of its cases exists.
+QList<std::pair<QByteArray, QByteArray>> entryLabelNames()
+{
+    const TForm3 window;
+    QList<std::pair<QByteArray, QByteArray>> names;
+    for (const TForm3::EntryControls &entry : window.entries())
+        names.append(
+            {entry.title->objectName().toLatin1(), entry.subtitle->objectName().toLatin1()});
+    return names;
 }
 
 QRect designedGeometry(const QString &name)
@@ -188,7 +201,7 @@ private slots:
 
         for (int k = 1; k <= TForm3::entryCount; ++k) {
             const forms::PictureBox *thumbnail = thumbnailOf(*m_window, k);
-            QCOMPARE(thumbnail->geometry(), gridPlaceOf(k));
+            QCOMPARE(thumbnail->geometry(), gridPlaceOf(thumbnail));
             QVERIFY(thumbnail->isVisible());
             QVERIFY(thumbnail->stretch());
             QCOMPARE(thumbnail->pictureFile(),
@@ -197,8 +210,8 @@ private slots:
             QCOMPARE(
                 thumbnail->accessibleName(),
                 QString::fromUtf16(expectedEntry(k).subtitle).remove('(').remove(')').trimmed());
-            QVERIFY(control<forms::Label>(expectedEntry(k).titleLabel)->isVisible());
-            QVERIFY(control<forms::Label>(expectedEntry(k).subtitleLabel)->isVisible());
+            QVERIFY(entryOf(*m_window, k).title->isVisible());
+            QVERIFY(entryOf(*m_window, k).subtitle->isVisible());
         }
         const auto *index = control<forms::EditBox>("Edit1");
         QCOMPARE(index->text(), QStringLiteral("0"));
@@ -218,12 +231,14 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
+        const QList<std::pair<QByteArray, QByteArray>> names = entryLabelNames();
         for (int k = 1; k <= TForm3::entryCount; ++k) {
             const ExpectedEntry &entry = expectedEntry(k);
-            QTest::addRow("entry %d title %s", k, entry.titleLabel)
-                << entry.titleLabel << QString::fromUtf16(entry.title);
-            QTest::addRow("entry %d subtitle %s", k, entry.subtitleLabel)
-                << entry.subtitleLabel << QString::fromUtf16(entry.subtitle);
+            const auto &[title, subtitle] = names.at(k - 1);
+            QTest::addRow("entry %d title %s", k, title.constData())
+                << QString::fromLatin1(title) << QString::fromUtf16(entry.title);
+            QTest::addRow("entry %d subtitle %s", k, subtitle.constData())
+                << QString::fromLatin1(subtitle) << QString::fromUtf16(entry.subtitle);
         }
         QTest::newRow("current title") << "TntLabel1" << QString::fromUtf16(expectedEntry(1).title);
         QTest::newRow("current subtitle")
@@ -296,11 +311,13 @@ private slots:
                                        << "Titr" << true << false;
         QTest::newRow("current subtitle") << "TntLabel3"
                                           << "Tahoma" << true << false;
+        const QList<std::pair<QByteArray, QByteArray>> names = entryLabelNames();
         for (int k = 1; k <= TForm3::entryCount; ++k) {
-            const ExpectedEntry &entry = expectedEntry(k);
-            QTest::addRow("entry %d title", k) << entry.titleLabel << "Titr" << true << (k == 2);
+            const auto &[title, subtitle] = names.at(k - 1);
+            QTest::addRow("entry %d title", k)
+                << QString::fromLatin1(title) << "Titr" << true << (k == 2);
             QTest::addRow("entry %d subtitle", k)
-                << entry.subtitleLabel << "Tahoma" << true << (k == 2);
+                << QString::fromLatin1(subtitle) << "Tahoma" << true << (k == 2);
         }
         for (const char *contact : {"Label1", "Label2", "Label3"})
             QTest::addRow("contact line %s", contact)
@@ -340,9 +357,8 @@ private slots:
     {
         QList<QWidget *> grid;
         for (int k = 1; k <= TForm3::entryCount; ++k) {
-            const ExpectedEntry &entry = expectedEntry(k);
-            grid << thumbnailOf(*m_window, k) << control<forms::Label>(entry.titleLabel)
-                 << control<forms::Label>(entry.subtitleLabel);
+            const TForm3::EntryControls entry = entryOf(*m_window, k);
+            grid << entry.thumbnail << entry.title << entry.subtitle;
         }
         for (const QWidget *item : grid) {
             QVERIFY2(TForm3::viewingArea.contains(item->geometry()),

@@ -1,9 +1,10 @@
 // Real mouse clicks and keys through the X server, on the program's own start-up: the commit of
 // an edit box when a click on "Calc." moves the focus away from it.
 //
-// Runs under Xvfb (see CMakeLists.txt). xdotool runs asynchronously while this process's event
-// loop runs, so a message box opened in the middle of a real click is answered by another real
-// click, and the window's state is inspected afterwards.
+// Runs under Xvfb without a window manager (see CMakeLists.txt); the window manager test runs
+// the scenarios that a manager changes under each manager (tests/windowmanager). xdotool runs
+// asynchronously while this process's event loop runs, so a message box opened in the middle of a
+// real click is answered by another real click, and the window's state is inspected afterwards.
 
 #include "ModalAnswerer.h"
 #include "StartUpTestMain.h"
@@ -16,6 +17,7 @@
 #include "forms/PictureButton.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +44,21 @@ void answerWithRealClicks(ModalAnswerer &answerer)
 {
     answerer.setPressOk([&answerer](QPushButton &ok) {
         startXdotool(&answerer, clickArguments(ok.mapToGlobal(ok.rect().center())));
+    });
+}
+
+// Makes `answerer` answer the error reports as a user does with no window manager to activate
+// them: it leaves a report's activation to Qt and, once OK has the focus, presses a real Enter.
+// A report whose OK never gets the focus is answered in code, so that the case fails on what was
+// recorded (okButtonVisibleAndFocused) instead of hanging.
+void answerWithRealEnter(ModalAnswerer &answerer)
+{
+    answerer.setActivation(ModalAnswerer::Activation::LeftToTheWindowSystem);
+    answerer.setPressOk([&answerer](QPushButton &ok) {
+        if (QApplication::focusWidget() == &ok)
+            startXdotool(&answerer, {"key", "--clearmodifiers", "Return"});
+        else
+            ok.click();
     });
 }
 
@@ -76,6 +93,9 @@ private slots:
             QVERIFY(iconSizes.contains(QSize(pixels, pixels)));
     }
 
+    // A refused length, then a real click on "Calc.": one error report, modal, activated by Qt
+    // itself with OK focused, answered with a real Enter; the button is not left down, and the
+    // next click calculates with the length stored before.
     void invalidLengthThenClickOnCalc()
     {
         typeInto(edit("Edit1"), QStringLiteral("1000"));
@@ -83,20 +103,25 @@ private slots:
         QTRY_VERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         const QString before = result()->caption();
 
+        QSignalSpy reports(forms::Application::instance(), &forms::Application::errorReported);
         ModalAnswerer answerer(ModalAnswerer::OtherModalWidgets::Leave);
-        answerWithRealClicks(answerer);
+        answerWithRealEnter(answerer);
         typeInto(edit("Edit1"), QStringLiteral("abc"));
         clickOn(calc());
         QTRY_COMPARE_WITH_TIMEOUT(answerer.seen().size(), 1, watchdogMs);
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, watchdogMs);
+        QCOMPARE(reports.size(), 1);
         QCOMPARE(answerer.seen().front().text,
                  QStringLiteral("'abc' is not a valid floating point value."));
         QCOMPARE(answerer.seen().front().title, forms::Application::title());
         QVERIFY(answerer.seen().front().stopIcon);
+        QVERIFY(answerer.seen().front().modal);
+        QVERIFY(answerer.seen().front().okButtonVisibleAndFocused);
         QVERIFY(!calc()->isDown());
         QVERIFY(sameValue(Form1->calculation().lengthMm, 1000.0L));
         QCOMPARE(edit("Edit1")->text(), QStringLiteral("abc"));
         QCOMPARE(result()->caption(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
         QTRY_COMPARE(QApplication::focusWidget(), calc());
 
         // The next click on "Calc." calculates with the length stored before; "abc" stays shown.
@@ -108,6 +133,7 @@ private slots:
         QVERIFY(!calc()->isDown());
         QCOMPARE(edit("Edit1")->text(), QStringLiteral("abc"));
         QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(reports.size(), 1);
 
         // Mended, the next click on "Calc." commits and calculates.
         typeInto(edit("Edit1"), QStringLiteral("2000"));

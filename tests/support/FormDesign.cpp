@@ -1,5 +1,6 @@
 #include "FormDesign.h"
 
+#include "forms/DrawnControl.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 
@@ -213,14 +214,14 @@ QStringList inputControlsBelowDrawnOnes(const QWidget &form)
     const QObjectList stack = form.children();
     for (qsizetype i = 0; i < stack.size(); ++i) {
         const auto *widget = qobject_cast<const QWidget *>(stack[i]);
-        if (widget != nullptr && forms::Form::isDrawnControl(widget)) {
+        if (widget != nullptr && forms::DrawnControl::isDrawnControl(widget)) {
             highestDrawn = i;
             highestDrawnName = widget->objectName();
         }
     }
     for (qsizetype i = 0; i < highestDrawn; ++i) {
         const auto *widget = qobject_cast<const QWidget *>(stack[i]);
-        if (widget != nullptr && !forms::Form::isDrawnControl(widget))
+        if (widget != nullptr && !forms::DrawnControl::isDrawnControl(widget))
             below.append(widget->objectName() + QStringLiteral(" lies below ") + highestDrawnName);
     }
     return below;

@@ -5,7 +5,9 @@
 // activation timing exposes (a refused commit, Tab after it, the wheel, right and middle clicks).
 //
 // CMakeLists.txt runs this one program once per manager (tests/support/with-window-manager.sh)
-// and once without one; the cases that need a manager skip without one. Every wait is for a
+// and once without one; the cases that need a manager skip without one, and so do the two that
+// realinput_test runs on the same bare X server (a refused commit by a click on "Calc.", and
+// closing the calculator window). Every wait is for a
 // state (a property of the X server, a control's text, the focus), with a watchdog.
 //
 // The test's own code runs inside the modal loops it starts: while the portfolio window is open,
@@ -533,6 +535,8 @@ private slots:
     // with the length stored before.
     void invalidLengthThenClickOnCalc()
     {
+        if (!m_manager)
+            QSKIP("without a window manager, realinput_test runs this on the same bare X server");
         typeInto(edit("Edit1"), QStringLiteral("1000"));
         keysTo(Form1, {"Tab"});
         QTRY_VERIFY_WITH_TIMEOUT(sameValue(Form1->calculation().lengthMm, 1000.0L), watchdogMs);
@@ -636,26 +640,20 @@ private slots:
         typeInto(edit("Edit1"), QStringLiteral("1000"));
     }
 
-    // Closing the calculator window through the manager (Alt+F4; without one, the close that
-    // its close request leads to) ends the event loop with 0.
+    // Closing the calculator window through the manager (Alt+F4) ends the event loop with 0.
     void closingTheCalculatorEndsTheProgram()
     {
+        if (!m_manager)
+            QSKIP("without a window manager, realinput_test runs this on the same bare X server");
+        QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), watchdogMs);
         QProcess closeKey;
-        if (m_manager) {
-            QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form1->winId(), watchdogMs);
-            closeKey.start(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "alt+F4"});
-        } else {
-            QTimer::singleShot(0, Form1, [] { Form1->close(); });
-        }
+        closeKey.start(QStringLiteral("xdotool"), {"key", "--clearmodifiers", "alt+F4"});
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!Form1->isVisible());
         // The key's xdotool may have ended while the event loop ran (waitForFinished() is false
         // for a process already seen to end).
-        if (m_manager) {
-            QVERIFY(closeKey.state() == QProcess::NotRunning ||
-                    closeKey.waitForFinished(watchdogMs));
-            QCOMPARE(closeKey.exitCode(), 0);
-        }
+        QVERIFY(closeKey.state() == QProcess::NotRunning || closeKey.waitForFinished(watchdogMs));
+        QCOMPARE(closeKey.exitCode(), 0);
     }
 };
 

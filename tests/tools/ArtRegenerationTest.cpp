@@ -156,4 +156,4 @@ void ArtRegenerationTest::matchesCommittedPicture()
 }
 
 QTEST_GUILESS_MAIN(ArtRegenerationTest)
-#include "art_regeneration_test.moc"
+#include "ArtRegenerationTest.moc"

@@ -381,4 +381,4 @@ private slots:
 };
 
 QTEST_MAIN(PortfolioPicturesTest)
-#include "portfolio_pictures_test.moc"
+#include "PortfolioPicturesTest.moc"

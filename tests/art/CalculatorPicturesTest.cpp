@@ -193,4 +193,4 @@ void CalculatorPicturesTest::iconFileHoldsTheIconImages()
 }
 
 QTEST_MAIN(CalculatorPicturesTest)
-#include "calculator_pictures_test.moc"
+#include "CalculatorPicturesTest.moc"

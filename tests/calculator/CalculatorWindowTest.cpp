@@ -157,9 +157,15 @@ private slots:
         if (!maps.open(QIODevice::ReadOnly))
             QSKIP("this system does not list a process's mappings");
         const QByteArray mapped = maps.readAll();
-        QVERIFY(mapped.contains("imageformats/libqjpeg"));
-        for (const char *unneeded : {"libqgif", "libqico", "libqsvg", "libqwebp", "libqtiff"})
-            QVERIFY2(!mapped.contains(unneeded), unneeded);
+        // Under Wine the mappings are the machine's, and list the Windows plugins (qjpeg.dll).
+#ifdef Q_OS_WIN
+        const QByteArray prefix;
+#else
+        const QByteArray prefix("lib");
+#endif
+        QVERIFY(mapped.contains("imageformats/" + prefix + "qjpeg"));
+        for (const char *unneeded : {"qgif", "qico", "qsvg", "qwebp", "qtiff"})
+            QVERIFY2(!mapped.contains("imageformats/" + prefix + unneeded), unneeded);
     }
 
     void stateAtStart()
@@ -376,12 +382,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), calc());
     }
 
+    // A result wider than the designed "******" (GDI's metrics make "20.5 kg" exactly as wide).
     void resultLabelGrowsToTheRight()
     {
         const QRect before = result()->geometry();
-        typeInto(edit("Edit1"), QStringLiteral("6000"));
+        typeInto(edit("Edit1"), QStringLiteral("60000"));
         clickOn(calc());
-        QCOMPARE(result()->caption(), QStringLiteral("20.5 kg"));
+        QCOMPARE(result()->caption(), QStringLiteral("204.6 kg"));
         QCOMPARE(result()->pos(), before.topLeft());
         QVERIFY(result()->width() > before.width());
     }

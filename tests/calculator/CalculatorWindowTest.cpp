@@ -21,6 +21,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <cmath>
 
 namespace {
@@ -153,19 +157,23 @@ private slots:
     void picturesLoadNoImagePluginTheyDoNotNeed()
     {
         Form1->grab(); // every picture the window shows is decoded
+#ifdef Q_OS_WIN
+        // Windows names a process's DLLs by their file names.
+        const auto loaded = [](const char *plugin) {
+            return GetModuleHandleA((QByteArray(plugin) + ".dll").constData()) != nullptr;
+        };
+#else
         QFile maps(QStringLiteral("/proc/self/maps"));
         if (!maps.open(QIODevice::ReadOnly))
             QSKIP("this system does not list a process's mappings");
         const QByteArray mapped = maps.readAll();
-        // Under Wine the mappings are the machine's, and list the Windows plugins (qjpeg.dll).
-#ifdef Q_OS_WIN
-        const QByteArray prefix;
-#else
-        const QByteArray prefix("lib");
+        const auto loaded = [&mapped](const char *plugin) {
+            return mapped.contains("imageformats/lib" + QByteArray(plugin));
+        };
 #endif
-        QVERIFY(mapped.contains("imageformats/" + prefix + "qjpeg"));
+        QVERIFY(loaded("qjpeg"));
         for (const char *unneeded : {"qgif", "qico", "qsvg", "qwebp", "qtiff"})
-            QVERIFY2(!mapped.contains("imageformats/" + prefix + unneeded), unneeded);
+            QVERIFY2(!loaded(unneeded), unneeded);
     }
 
     void stateAtStart()

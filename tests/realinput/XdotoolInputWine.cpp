@@ -37,8 +37,7 @@ template <typename Function> Function wineFunction(const char *name)
     if (kernel == nullptr)
         return nullptr;
     // Through a pointer to a function without arguments, the type that holds any function.
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void (*)()>(GetProcAddress(kernel, name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(kernel, name)));
 }
 
 bool underWine()
@@ -91,8 +90,8 @@ QTemporaryDir &statusFolder()
 // that tells when a program of the machine has finished.
 void startRunner(const QString &statusFile, const QStringList &arguments)
 {
-    QProcess::startDetached(runner(),
-                            QStringList{QString::fromLocal8Bit(unixPathOf(statusFile))} + arguments);
+    QProcess::startDetached(runner(), QStringList{QString::fromLocal8Bit(unixPathOf(statusFile))} +
+                                          arguments);
 }
 
 QString newStatusFile()

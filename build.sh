@@ -6,17 +6,22 @@
 #                     run the whole suite again under AddressSanitizer and UBSan, run the numeric
 #                     core's table runner cross-built for Windows under Wine, and fuzz each
 #                     target of the numeric core for a minute
+#   ./build.sh windows  install missing packages, build Qt for Windows once (cached), cross-build
+#                     the program and the tests of its windows for Windows, run them under Wine,
+#                     and make the zip a Windows user unpacks and runs
 #
 # The program's build lives in ./build (Release); `test` adds ./build-asan (the sanitizer build),
 # ./build-windows (MinGW-w64 cross build of the numeric core) and ./build-fuzz (Clang with
-# libFuzzer). Packages are installed with apt-get, as root or via sudo.
+# libFuzzer); `windows` uses ./build-windows-gui, and Qt for Windows in
+# ${XDG_CACHE_HOME:-$HOME/.cache}/tube-weight (or TUBE_WEIGHT_QT_WINDOWS_CACHE). Packages are
+# installed with apt-get, as root or via sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  run|test|windows) ;;
+  *) echo "usage: $0 run|test|windows" >&2; exit 2 ;;
 esac
 
 # What the build, the program and the tests need from Debian.
@@ -37,6 +42,11 @@ packages=(
   devscripts lintian                # package test: hardening-check and lintian on the .deb
   g++-mingw-w64-x86-64-posix wine64 # Windows build of the numeric core, and Wine to run its tests
 )
+# What `windows` needs beside: Debian's qtbase source (apt-get source), Qt's build system, Debian's
+# host Qt tools of the same version, the zip's unpacking and screenshots of its program.
+if [ "$mode" = windows ]; then
+  packages+=(dpkg-dev ninja-build qt6-base-dev-tools zip unzip imagemagick)
+fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -137,7 +147,35 @@ run_fuzz_smoke() {
   done
 }
 
+# The program and the tests of its windows cross-built for Windows with Qt for Windows, which
+# packaging/windows/build-qt-mingw.sh builds from Debian's qtbase source on first use (about 20
+# minutes on 2 idle cores, up to an hour beside other builds) and reuses afterwards. Every test runs under Wine on a private Xvfb, in the
+# Wine prefix build-windows-gui/wine-prefix (made on first use): the Qt Test programs of the
+# forms layer and the windows on the offscreen platform, the real-input tests in Wine's real
+# windows driven by xdotool, and the zip made by CPack
+# (build-windows-gui/tube-weight-<version>-windows-x64.zip), unpacked and its program driven from
+# outside.
+run_windows_gui() {
+  local qt_prefix
+  qt_prefix=$(packaging/windows/build-qt-mingw.sh | tee >(cat >&2) | tail -n 1)
+  cmake -S . -B build-windows-gui -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DTUBE_WEIGHT_QT_WINDOWS="$qt_prefix" -DCMAKE_BUILD_TYPE=Release \
+    -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build build-windows-gui -j "$jobs"
+  ctest --test-dir build-windows-gui --output-on-failure -j "$jobs"
+  echo "The zip for Windows: $PWD/build-windows-gui/tube-weight-$(project_version)-windows-x64.zip"
+}
+
+# The version in the top-level CMakeLists.txt's project() call.
+project_version() {
+  sed -n 's/^project([^)]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
 install_missing_packages
+if [ "$mode" = windows ]; then
+  run_windows_gui
+  exit 0
+fi
 build_release
 if [ "$mode" = run ]; then
   exec ./build/app/tube-weight

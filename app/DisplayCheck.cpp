@@ -49,8 +49,13 @@ std::optional<QString> missingDisplay(const EnvironmentReader &environment)
     const std::optional<QByteArray> named = environment("QT_QPA_PLATFORM");
     NeededDisplays needed = neededBy(named.value_or(QByteArray()));
     const bool platformNamed = needed.x11 || needed.wayland || needed.none;
-    if (!platformNamed)
+    if (!platformNamed) {
+#ifdef Q_OS_WIN
+        return std::nullopt; // Qt's own choice: its windows platform, on the user's desktop
+#else
         needed.x11 = needed.wayland = true; // Qt's own choice: either will do
+#endif
+    }
     if (needed.none || (needed.x11 && x11) || (needed.wayland && wayland))
         return std::nullopt;
 

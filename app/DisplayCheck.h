@@ -13,9 +13,10 @@
 // "wayland", "xcb;wayland", each name perhaps followed by ":options"), or Qt's own choice when it
 // is not set. An X11 platform (xcb) needs DISPLAY, a Wayland one (wayland, wayland-egl, ...)
 // WAYLAND_DISPLAY or the socket a compositor hands its child in WAYLAND_SOCKET; Qt's own choice is
-// one of these two. A list needs one of its platforms to have its display. Any other platform
-// (offscreen, vnc, eglfs, ...) needs no display that this check knows of. A variable set to an
-// empty value counts as not set, as it does for Qt.
+// one of these two, except on Windows, where it is the windows platform, which needs nothing. A
+// list needs one of its platforms to have its display. Any other platform (offscreen, vnc, eglfs,
+// ...) needs no display that this check knows of. A variable set to an empty value counts as not
+// set, as it does for Qt.
 //
 // Only what is missing is decided here; a display that is named but cannot be reached shows when
 // the platform starts (see PlatformStartGuard).

@@ -41,6 +41,9 @@ std::optional<QByteArray> chosenPlatform(const EnvironmentReader &environment)
 
 void choosePlatform()
 {
+    // Windows has one platform. Wine passes the Linux session's variables on to the program; they
+    // choose nothing there.
+#ifndef Q_OS_WIN
     const std::optional<QByteArray> platform =
         chosenPlatform([](const char *name) -> std::optional<QByteArray> {
             if (!qEnvironmentVariableIsSet(name))
@@ -49,6 +52,7 @@ void choosePlatform()
         });
     if (platform)
         qputenv("QT_QPA_PLATFORM", *platform);
+#endif
 }
 
 } // namespace platform_choice

@@ -183,7 +183,11 @@ void Form::setVisible(bool visible)
         // elsewhere: the place is checked again once the frame is known (see event()).
         m_intendedPlace = m_placeWhenHidden.value_or(pos());
         moveTo(m_intendedPlace);
+#ifndef Q_OS_WIN
+        // Windows frames a window itself where it is put, frame and all, with no later move: a
+        // check left pending there would take the user's first move of the window back.
         m_placePending = true;
+#endif
     }
     if (!visible)
         m_placePending = false;

@@ -21,6 +21,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <cmath>
 
 namespace {
@@ -153,13 +157,23 @@ private slots:
     void picturesLoadNoImagePluginTheyDoNotNeed()
     {
         Form1->grab(); // every picture the window shows is decoded
+#ifdef Q_OS_WIN
+        // Windows names a process's DLLs by their file names.
+        const auto loaded = [](const char *plugin) {
+            return GetModuleHandleA((QByteArray(plugin) + ".dll").constData()) != nullptr;
+        };
+#else
         QFile maps(QStringLiteral("/proc/self/maps"));
         if (!maps.open(QIODevice::ReadOnly))
             QSKIP("this system does not list a process's mappings");
         const QByteArray mapped = maps.readAll();
-        QVERIFY(mapped.contains("imageformats/libqjpeg"));
-        for (const char *unneeded : {"libqgif", "libqico", "libqsvg", "libqwebp", "libqtiff"})
-            QVERIFY2(!mapped.contains(unneeded), unneeded);
+        const auto loaded = [&mapped](const char *plugin) {
+            return mapped.contains("imageformats/lib" + QByteArray(plugin));
+        };
+#endif
+        QVERIFY(loaded("qjpeg"));
+        for (const char *unneeded : {"qgif", "qico", "qsvg", "qwebp", "qtiff"})
+            QVERIFY2(!loaded(unneeded), unneeded);
     }
 
     void stateAtStart()
@@ -376,12 +390,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), calc());
     }
 
+    // A result wider than the designed "******" (GDI's metrics make "20.5 kg" exactly as wide).
     void resultLabelGrowsToTheRight()
     {
         const QRect before = result()->geometry();
-        typeInto(edit("Edit1"), QStringLiteral("6000"));
+        typeInto(edit("Edit1"), QStringLiteral("60000"));
         clickOn(calc());
-        QCOMPARE(result()->caption(), QStringLiteral("20.5 kg"));
+        QCOMPARE(result()->caption(), QStringLiteral("204.6 kg"));
         QCOMPARE(result()->pos(), before.topLeft());
         QVERIFY(result()->width() > before.width());
     }

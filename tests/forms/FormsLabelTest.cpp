@@ -148,10 +148,16 @@ private slots:
         label.move(12, 7);
         label.setCaption(caption);
         const QFontMetrics metrics(label.font());
+        // FreeType reports no descent for Titr's bitmap strikes; Windows' GDI reports the font's
+        // own descent there, so only the whole caption is checked.
+#ifdef Q_OS_WIN
+        Q_UNUSED(metricsReportNoDescent);
+#else
         if (metricsReportNoDescent) {
             QCOMPARE(metrics.descent(), 0); // the fault this guards against is still there
             QVERIFY(label.height() > metrics.height());
         }
+#endif
         QCOMPARE(label.pos(), QPoint(12, 7));
         QCOMPARE(label.width(), metrics.horizontalAdvance(caption));
         QVERIFY2(labelShowsWholeCaption(label), qPrintable(caption));

@@ -194,7 +194,8 @@ private slots:
         QVERIFY(!button.isDown());
         if (meanwhile == QStringLiteral("nothing")) {
             QTRY_VERIFY(window.isActiveWindow());
-            QCOMPARE(QApplication::focusWidget(), &button);
+            // Windows activates a window and gives it the keyboard focus in two messages.
+            QTRY_COMPARE(QApplication::focusWidget(), &button);
         }
     }
 };

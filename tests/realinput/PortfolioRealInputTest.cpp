@@ -1,7 +1,7 @@
 // Real mouse clicks and keys through the X server, on the program's own start-up: the "KORVEL"
 // button opens the portfolio window modally, the calculator window ignores real input while it
 // is open, and once it is closed the calculator calculates on the next click. The portfolio
-// window keeps its gallery state for the next opening.
+// window keeps its gallery state for the next opening, and its buttons step through it.
 //
 // Runs under Xvfb without a window manager (see CMakeLists.txt), so there is no close box to
 // click: the portfolio window is closed with QWidget::close(), the call that Qt makes when the
@@ -160,6 +160,20 @@ private slots:
         QCOMPARE(topSeen, control<QWidget>(Form3, "Image4"));
         QCOMPARE(galleryIndex(), QStringLiteral("4"));
         QCOMPARE(Form3->drawingList().constLast(), control<QWidget>(Form3, "Image5"));
+    }
+
+    // A real press of the previous button steps back from the entry left, entry 4, to entry 3.
+    void previousStepsBack()
+    {
+        openPortfolioWhile([&] {
+            QCOMPARE(galleryIndex(), QStringLiteral("4"));
+            Form3->move(asideFromTheCalculator);
+            QTRY_COMPARE(Form3->pos(), asideFromTheCalculator);
+            clickOn(control<forms::PictureButton>(Form3, "BitBtn2"));
+            QTRY_COMPARE(galleryIndex(), QStringLiteral("3"));
+            Form3->move(TForm3::designedPosition);
+        });
+        QCOMPARE(Form3->drawingList().constLast(), control<QWidget>(Form3, "Image4"));
     }
 };
 

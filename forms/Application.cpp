@@ -6,8 +6,6 @@
 #include "forms/PictureButton.h"
 
 #include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
 #include <QWindow>
 
 namespace forms {
@@ -138,30 +136,17 @@ void Application::relayActivationToModalWindow(QWindow *activated)
     // it does with a request for activation differs: sway, by default, only marks the window
     // urgent, and even when it gives it the keyboard leaves it beneath the window clicked. Every
     // compositor puts a window that appears on top and gives it the keyboard: the modal window is
-    // taken off the screen and shown again, once the focus change has been handled.
+    // taken off the screen and shown again, once the focus change has been handled. Its own
+    // showing and hiding are bypassed, since hiding would end the modal showing.
     QMetaObject::invokeMethod(
-        this, [this] { showModalWindowAgain(modalWindowRetries); }, Qt::QueuedConnection);
-}
-
-void Application::showModalWindowAgain(int retriesLeft)
-{
-    const QPointer<QWidget> modal = activeModalWidget();
-    if (modal == nullptr || !modal->isVisible())
-        return;
-    // Its own showing and hiding are bypassed, since hiding would end the modal showing.
-    modal->QWidget::setVisible(false);
-    modal->QWidget::setVisible(true);
-    // A click can follow the pointer's arrival on the blocked window so closely (where the
-    // keyboard follows the pointer) that the compositor gives the keyboard to the modal window
-    // shown again and takes it back for the click before Qt has told anyone: Qt then still holds
-    // the blocked window as its focus window and no change is announced. So a moment later, if
-    // the keyboard is still on a blocked window, the modal window is shown again once more.
-    if (retriesLeft > 0) {
-        QTimer::singleShot(modalWindowRetryMs, this, [this, retriesLeft] {
-            if (isBlockedByModalWindow(QGuiApplication::focusWindow()))
-                showModalWindowAgain(retriesLeft - 1);
-        });
-    }
+        this,
+        [modal = QPointer<QWidget>(activeModalWidget())] {
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            modal->QWidget::setVisible(false);
+            modal->QWidget::setVisible(true);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget *Application::mainForm() const

@@ -126,11 +126,6 @@ private:
     // Wayland compositor does when the user clicks it; Qt's X11 platform asks for the modal
     // window instead), brings the modal window back on top with the keyboard.
     void relayActivationToModalWindow(QWindow *activated);
-    // Wayland: takes the active modal window off the screen and shows it again; checks again
-    // later, at most `retriesLeft` times, that a blocked window did not keep the keyboard.
-    void showModalWindowAgain(int retriesLeft);
-    static constexpr int modalWindowRetries = 3;
-    static constexpr int modalWindowRetryMs = 250;
 
     struct OwnedForm
     {

@@ -143,8 +143,9 @@ private:
         return view.value_or(View{});
     }
 
-    // A real left click at `point` of `window`, in the compositor's coordinates.
-    void clickAt(const QWidget *window, QPoint point)
+    // The real pointer to `point` of `window`, in the compositor's coordinates, once the window
+    // takes input there.
+    void pointAt(const QWidget *window, QPoint point)
     {
         m_compositor->movePointer(point);
         // A window shown a moment ago may not take input there yet.
@@ -160,6 +161,12 @@ private:
         };
         if (!native() && !QTest::qWaitFor(there, watchdogMs))
             QTest::qFail("the X server never had the pointer there", __FILE__, __LINE__);
+    }
+
+    // A real left click at `point` of `window`, in the compositor's coordinates.
+    void clickAt(const QWidget *window, QPoint point)
+    {
+        pointAt(window, point);
         m_compositor->clickLeft();
     }
 
@@ -213,13 +220,21 @@ private:
     // brings it back. Through Xwayland it asks the compositor to activate it, which GNOME Shell
     // does; sway by default answers an X11 window's request with an urgent mark alone, and the
     // user then goes to the urgent window with the compositor's command for it, as the test does.
+    //
+    // Where the keyboard follows the pointer (sway), the pointer's arrival on the calculator is
+    // already an activation of the blocked window, which the program answers in the same way. The
+    // click waits for that answer, as a person's click follows what they see: Qt learns of an
+    // activation only after a round trip to the compositor, and of none that is undone within it.
     void clickOnTheBlockedCalculator(QWidget *modal)
     {
+        const auto answered = [](const View &v) { return (v.focused && v.onTop) || v.urgent; };
         const View before = waitForView(modal, [](const View &v) { return v.onTop; });
-        clickAt(Form1, uncoveredPointOf(waitForView(Form1), before));
+        pointAt(Form1, uncoveredPointOf(waitForView(Form1), before));
+        if (waitForView(modal, answered).focused)
+            waitForKeyboard(modal);
+        m_compositor->clickLeft();
         if (!native()) {
-            const View after = waitForView(
-                modal, [](const View &v) { return (v.focused && v.onTop) || v.urgent; });
+            const View after = waitForView(modal, answered);
             if (!after.focused || !after.onTop)
                 m_compositor->focusUrgentWindow();
         }

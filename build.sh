@@ -10,9 +10,10 @@
 #                     the program and the tests of its windows for Windows, run them under Wine,
 #                     and make the zip a Windows user unpacks and runs
 #
-# The program's build lives in ./build (Release); `test` adds ./build-asan (the sanitizer build),
-# ./build-windows (MinGW-w64 cross build of the numeric core) and ./build-fuzz (Clang with
-# libFuzzer); `windows` uses ./build-windows-gui, and Qt for Windows in
+# Each build is a preset of CMakePresets.json, in the folder it names: the program's build is
+# ./build (release); `test` adds ./build-asan (asan: the sanitizer build), ./build-windows
+# (windows-numeric: MinGW-w64 cross build of the numeric core) and ./build-fuzz (fuzz: Clang with
+# libFuzzer); `windows` uses ./build-windows-gui (windows-gui), and Qt for Windows in
 # ${XDG_CACHE_HOME:-$HOME/.cache}/tube-weight (or TUBE_WEIGHT_QT_WINDOWS_CACHE). Packages are
 # installed with apt-get, as root or via sudo.
 set -euo pipefail
@@ -66,58 +67,40 @@ install_missing_packages() {
   fi
 }
 
-# Warnings are errors in every build made here (not by default: see CMakeLists.txt).
-build_release() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DTUBE_WEIGHT_BUILD_BENCH=ON
-  cmake --build build -j "$jobs"
+# Each build is one of CMakePresets.json's configurations, in the folder the preset names;
+# warnings are errors in every one of them (not by default: see CMakeLists.txt).
+build_preset() {
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j "$jobs"
 }
 
-run_release_tests() {
-  ctest --test-dir build --output-on-failure -j "$jobs"
-}
-
-# The whole suite again, built with AddressSanitizer and UBSan (-DTUBE_WEIGHT_SANITIZE=ON). The
-# first error ends its test with a stack trace. Leak detection stays on for every test, the GUI
-# tests included; tests/lsan.supp names the few system libraries whose caches are never freed.
-# intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a thread's dynamic TLS block that
-# happens to start at one particular offset in its page for an old glibc layout and misreads it,
-# and the leak checker then crashes on the way out ("Tracer caught signal 11") after a test that
-# passed; seen here once, in a real-input test.
+# The whole suite again, built with AddressSanitizer and UBSan. The asan test preset holds the
+# sanitizer options: the first error ends its test with a stack trace; leak detection stays on for
+# every test, the GUI tests included, and tests/lsan.supp names the few system libraries whose
+# caches are never freed. intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a thread's
+# dynamic TLS block that happens to start at one particular offset in its page for an old glibc
+# layout and misreads it, and the leak checker then crashes on the way out ("Tracer caught
+# signal 11") after a test that passed; seen here once, in a real-input test.
 run_sanitized_tests() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTUBE_WEIGHT_SANITIZE=ON \
-    -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build build-asan -j "$jobs"
-  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  build_preset asan
+  ctest --preset asan -j "$jobs"
 }
 
 # The numeric core, the catalogue and the plain table runner of the numeric tests cross-built for
 # Windows x64 with MinGW-w64 (cmake/mingw-w64-x86_64.cmake), and the runner run under Wine: every
 # case table row must give its result under each x87 control word, the Windows start-up word
-# 0x027F among them. Wine gets a scratch prefix, made on first use (that takes a while), and no
-# display; its server is stopped and the prefix removed afterwards. The Qt windows are not built
+# 0x027F among them. Wine makes its prefix in build-windows/wine-prefix on first use (that takes a
+# while) and runs with no display; its server is stopped afterwards. The Qt windows are not built
 # for Windows here.
-wine_prefix=""
 stop_wine() {
-  [ -n "$wine_prefix" ] || return 0
   local wineserver=/usr/lib/wine/wineserver64
   [ -x "$wineserver" ] || wineserver=$(command -v wineserver || true)
-  [ -z "$wineserver" ] || WINEPREFIX="$wine_prefix" "$wineserver" -k 2>/dev/null || true
-  rm -rf "$wine_prefix"
-  wine_prefix=""
+  [ -z "$wineserver" ] || WINEPREFIX="$PWD/build-windows/wine-prefix" "$wineserver" -k 2>/dev/null || true
 }
 run_windows_tests() {
-  cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF \
-    -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build build-windows -j "$jobs"
-  wine_prefix=$(mktemp -d)
+  build_preset windows-numeric
   trap stop_wine EXIT
-  WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-    ctest --test-dir build-windows --output-on-failure
+  ctest --preset windows-numeric
   stop_wine
   trap - EXIT
 }
@@ -129,9 +112,7 @@ fuzz_seconds=60
 fuzz_targets=(length_text_fuzzer quantity_text_fuzzer weight_text_fuzzer calculation_fuzzer)
 fuzz_scratch=""
 run_fuzz_smoke() {
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -DTUBE_WEIGHT_BUILD_FUZZERS=ON \
-    -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  build_preset fuzz
   mkdir -p build-fuzz/findings
   fuzz_scratch=$(mktemp -d)
   trap 'rm -rf "$fuzz_scratch"' EXIT
@@ -149,20 +130,17 @@ run_fuzz_smoke() {
 
 # The program and the tests of its windows cross-built for Windows with Qt for Windows, which
 # packaging/windows/build-qt-mingw.sh builds from Debian's qtbase source on first use (about 20
-# minutes on 2 idle cores, up to an hour beside other builds) and reuses afterwards. Every test runs under Wine on a private Xvfb, in the
-# Wine prefix build-windows-gui/wine-prefix (made on first use): the Qt Test programs of the
-# forms layer and the windows on the offscreen platform, the real-input tests in Wine's real
-# windows driven by xdotool, and the zip made by CPack
+# minutes on 2 idle cores, up to an hour beside other builds) and reuses afterwards. Every test
+# runs under Wine on a private Xvfb, in the Wine prefix build-windows-gui/wine-prefix (made on
+# first use): the Qt Test programs of the forms layer and the windows on the offscreen platform,
+# the real-input tests in Wine's real windows driven by xdotool, and the zip made by CPack
 # (build-windows-gui/tube-weight-<version>-windows-x64.zip), unpacked and its program driven from
 # outside.
 run_windows_gui() {
-  local qt_prefix
-  qt_prefix=$(packaging/windows/build-qt-mingw.sh | tee >(cat >&2) | tail -n 1)
-  cmake -S . -B build-windows-gui -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DTUBE_WEIGHT_QT_WINDOWS="$qt_prefix" -DCMAKE_BUILD_TYPE=Release \
-    -DTUBE_WEIGHT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build build-windows-gui -j "$jobs"
-  ctest --test-dir build-windows-gui --output-on-failure -j "$jobs"
+  TUBE_WEIGHT_QT_WINDOWS=$(packaging/windows/build-qt-mingw.sh | tee >(cat >&2) | tail -n 1)
+  export TUBE_WEIGHT_QT_WINDOWS
+  build_preset windows-gui
+  ctest --preset windows-gui -j "$jobs"
   echo "The zip for Windows: $PWD/build-windows-gui/tube-weight-$(project_version)-windows-x64.zip"
 }
 
@@ -176,11 +154,11 @@ if [ "$mode" = windows ]; then
   run_windows_gui
   exit 0
 fi
-build_release
+build_preset release
 if [ "$mode" = run ]; then
   exec ./build/app/tube-weight
 fi
-run_release_tests
+ctest --preset release -j "$jobs"
 run_sanitized_tests
 run_windows_tests
 run_fuzz_smoke

@@ -74,13 +74,14 @@ build_preset() {
   cmake --build --preset "$1" -j "$jobs"
 }
 
-# The whole suite again, built with AddressSanitizer and UBSan. The asan test preset holds the
+# The suite again (all but the package test), built with AddressSanitizer and UBSan. The asan
+# test preset holds the
 # sanitizer options: the first error ends its test with a stack trace; leak detection stays on for
 # every test, the GUI tests included, and tests/lsan.supp names the few system libraries whose
 # caches are never freed. intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes a thread's
 # dynamic TLS block that happens to start at one particular offset in its page for an old glibc
 # layout and misreads it, and the leak checker then crashes on the way out ("Tracer caught
-# signal 11") after a test that passed; seen here once, in a real-input test.
+# signal 11") after a test that passed.
 run_sanitized_tests() {
   build_preset asan
   ctest --preset asan -j "$jobs"
@@ -90,7 +91,7 @@ run_sanitized_tests() {
 # Windows x64 with MinGW-w64 (cmake/mingw-w64-x86_64.cmake), and the runner run under Wine: every
 # case table row must give its result under each x87 control word, the Windows start-up word
 # 0x027F among them. Wine makes its prefix in build-windows/wine-prefix on first use (that takes a
-# while) and runs with no display; its server is stopped afterwards. The Qt windows are not built
+# while); its server is stopped afterwards. The Qt windows are not built
 # for Windows here.
 stop_wine() {
   local wineserver=/usr/lib/wine/wineserver64
@@ -129,9 +130,8 @@ run_fuzz_smoke() {
 }
 
 # The program and the tests of its windows cross-built for Windows with Qt for Windows, which
-# packaging/windows/build-qt-mingw.sh builds from Debian's qtbase source on first use (about 20
-# minutes on 2 idle cores, up to an hour beside other builds) and reuses afterwards. Every test
-# runs under Wine on a private Xvfb, in the Wine prefix build-windows-gui/wine-prefix (made on
+# packaging/windows/build-qt-mingw.sh builds from Debian's qtbase source on first use and reuses
+# afterwards. CPack makes the zip; every test runs under Wine on a private Xvfb, in the Wine prefix build-windows-gui/wine-prefix (made on
 # first use): the Qt Test programs of the forms layer and the windows on the offscreen platform,
 # the real-input tests in Wine's real windows driven by xdotool, and the zip made by CPack
 # (build-windows-gui/tube-weight-<version>-windows-x64.zip), unpacked and its program driven from

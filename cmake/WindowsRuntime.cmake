@@ -48,7 +48,7 @@ if(TARGET Qt6::QOffscreenIntegrationPlugin)
 endif()
 
 # Each file is copied into bin/ without the debug information and symbols that nothing loads
-# (Debian's libstdc++-6.dll is 24 MB with them, 2 MB without). The zip takes these copies.
+# (they make the DLLs many times larger). The zip takes these copies.
 set(tube_weight_windows_program_files "")
 set(tube_weight_windows_plugin_files "")
 set(copies "")

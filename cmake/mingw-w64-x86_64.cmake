@@ -2,21 +2,18 @@
 # `long double` is the x87 80-bit format, as the numeric core needs. Two builds use it:
 #
 # - The numeric core alone (no Qt): configure with the windows, the benchmarks and the Qt tests off,
-#     cmake --preset windows-numeric    (or by hand:)
-#     cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#       -DTUBE_WEIGHT_BUILD_GUI=OFF -DTUBE_WEIGHT_BUILD_BENCH=OFF -DTUBE_WEIGHT_BUILD_QT_TESTS=OFF
+#     cmake --preset windows-numeric
 #   The programs link libgcc, libstdc++ and winpthreads statically, so they run without DLLs
 #   beside them.
 # - The whole program and the tests of its windows, with Qt for Windows: TUBE_WEIGHT_QT_WINDOWS
 #   names the prefix that packaging/windows/build-qt-mingw.sh installed it to,
-#     cmake -S . -B build-windows-gui -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#       -DTUBE_WEIGHT_QT_WINDOWS=<prefix> -DTUBE_WEIGHT_BUILD_BENCH=OFF
+#     TUBE_WEIGHT_QT_WINDOWS=<prefix> cmake --preset windows-gui
 #   Qt's DLLs use the MinGW runtime DLLs (libstdc++-6, libgcc_s_seh-1, libwinpthread-1); the
 #   programs use the same ones, so that one C++ runtime serves the process. Qt's host tools (moc,
 #   uic, rcc) are the build machine's: Debian's Qt of the same version.
 #
 # When Wine is installed (Debian's wine64 puts it outside the PATH), CTest runs the test programs
-# under it; set WINEPREFIX to a scratch folder and WINEDEBUG=-all.
+# under it; the test presets of the same names set its prefix (in the build folder) and quiet it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -17,8 +17,7 @@
 #   build/   Qt's build tree
 #   qt/      the installed Qt, the prefix for CMAKE_PREFIX_PATH; qt/.complete marks a whole build
 # and prints the prefix as its last line. When qt/.complete exists and names the same settings,
-# nothing is done: the build is made once and reused. On 2 cores: about 2 minutes to configure,
-# 20 to build on an idle machine, up to an hour beside other builds; the compilers run at nice 10.
+# nothing is done: the build is made once and reused. The compilers run at nice 10.
 #
 # Needs: g++-mingw-w64-x86-64-posix, cmake, ninja-build, dpkg-dev (dpkg-source) and Debian's host
 # Qt (qt6-base-dev, qt6-base-dev-tools) at the same version.

@@ -168,7 +168,7 @@ private slots:
         forms::Form dialog;
         dialog.resize(100, 80);
         bool wasModal = false;
-        QTimer::singleShot(50, &dialog, [&] {
+        QTimer::singleShot(0, &dialog, [&] {
             wasModal = QApplication::activeModalWidget() == &dialog;
             dialog.close();
         });

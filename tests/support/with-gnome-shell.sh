@@ -28,12 +28,25 @@ scratch=$(mktemp -d)
 shell_pid=
 system_bus_pid=
 cleanup() {
+    # The shell itself first, and until it is gone: the bus's runner would leave it behind, still
+    # writing its caches into the scratch folder.
+    if [ -s "$scratch/shell.pid" ]; then
+        shell=$(cat "$scratch/shell.pid")
+        kill "$shell" 2>/dev/null || true
+        tries=0
+        while kill -0 "$shell" 2>/dev/null && [ "$tries" -lt 300 ]; do
+            sleep 0.1
+            tries=$((tries + 1))
+        done
+    fi
     if [ -n "$shell_pid" ]; then
         kill "$shell_pid" 2>/dev/null || true
         wait "$shell_pid" 2>/dev/null || true
     fi
     [ -z "$system_bus_pid" ] || kill "$system_bus_pid" 2>/dev/null || true
-    rm -rf "$scratch"
+    # A straggler of the session (Xwayland) may still write there; what it leaves is not the
+    # command's failure.
+    rm -rf "$scratch" 2>/dev/null || true
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
@@ -84,6 +97,7 @@ export DBUS_SYSTEM_BUS_ADDRESS
 
 monitor=1280x1024
 dbus-run-session -- sh -c 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$1/session.address"
+    echo "$$" >"$1/shell.pid"
     exec gnome-shell --wayland --headless --virtual-monitor "$2"' sh "$scratch" "$monitor" \
     >"$scratch/shell.log" 2>&1 &
 shell_pid=$!

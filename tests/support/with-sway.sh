@@ -27,7 +27,7 @@ cleanup() {
         kill "$sway_pid" 2>/dev/null || true
         wait "$sway_pid" 2>/dev/null || true
     fi
-    rm -rf "$scratch"
+    rm -rf "$scratch" 2>/dev/null || true
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM

@@ -242,6 +242,24 @@ private:
         waitForKeyboard(modal);
     }
 
+    // A real space key while the portfolio window's next-entry button has the focus: waits until
+    // the window shows the next entry.
+    void pressSpaceForTheNextEntry()
+    {
+        const QString before = galleryIndex();
+        m_compositor->keys({"space"});
+        if (QTest::qWaitFor([&] { return galleryIndex() != before; }, watchdogMs))
+            return;
+        const QWindow *focus = QGuiApplication::focusWindow();
+        QTest::qFail(qPrintable("the key never reached the portfolio window; " +
+                                m_compositor->name() + " showed it " +
+                                describe(m_compositor->viewOf(Form3)) + " and the calculator " +
+                                describe(m_compositor->viewOf(Form1)) +
+                                "; the program's focus window: " +
+                                (focus != nullptr ? focus->title() : QStringLiteral("none"))),
+                     __FILE__, __LINE__);
+    }
+
     // Clicks "KORVEL" for real and runs `steps` one after another inside the portfolio window's
     // modal showing, each from its own turn of the event loop, once the window has the keyboard.
     // A step that fails ends the run. Then closes the window (when no step did) and returns once
@@ -358,6 +376,12 @@ private slots:
             // key sent after it.
             m_compositor->requestClose(Form1);
             m_compositor->keys({"Return"});
+            if (!QTest::qWaitFor([report] { return !report->isVisible(); }, watchdogMs)) {
+                // Answered here instead, so that the run goes on to report the failure.
+                ok.click();
+                QTest::qFail("the report never took the Return key", __FILE__, __LINE__);
+                return;
+            }
             answered = true;
         });
         clickOn(calc());
@@ -385,18 +409,14 @@ private slots:
         openPortfolioWhile({
             [&] {
                 clickOnTheBlockedCalculator(Form3);
-                const QString before = galleryIndex();
                 QCOMPARE(QApplication::focusWidget(),
                          control<forms::PictureButton>(Form3, "BitBtn1"));
-                m_compositor->keys({"space"});
-                QTRY_VERIFY_WITH_TIMEOUT(galleryIndex() != before, watchdogMs);
+                pressSpaceForTheNextEntry();
             },
             [&] {
                 m_compositor->requestClose(Form1);
                 // Input after the request reaches the program after it: a key in the portfolio.
-                const QString before = galleryIndex();
-                m_compositor->keys({"space"});
-                QTRY_VERIFY_WITH_TIMEOUT(galleryIndex() != before, watchdogMs);
+                pressSpaceForTheNextEntry();
                 QVERIFY(Form1->isVisible());
                 QCOMPARE(QApplication::activeModalWidget(), Form3);
             },

@@ -30,7 +30,9 @@
 #include "forms/PictureButton.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -114,6 +116,49 @@ protected:
 private:
     Qt::Key m_key;
     bool m_seen = false;
+};
+
+// What reached the program since it was made, for a failure message: each change of the focus
+// window and each key press with the object it went to, with the time since.
+class InputLog : public QObject
+{
+public:
+    InputLog()
+    {
+        m_clock.start();
+        QApplication::instance()->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow *window) {
+            note("focus window " + (window != nullptr ? window->title() : QStringLiteral("none")));
+        });
+    }
+    ~InputLog() override { QApplication::instance()->removeEventFilter(this); }
+    QString text() const
+    {
+        return m_lines.isEmpty() ? QStringLiteral("nothing") : m_lines.join(QStringLiteral("; "));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A key press travels up from the focus widget; its first receiver is the one to name.
+        if (event->type() == QEvent::KeyPress && event != m_lastKey) {
+            m_lastKey = event;
+            note(QStringLiteral("key %1 to %2")
+                     .arg(QKeySequence(static_cast<QKeyEvent *>(event)->key()).toString(),
+                          watched->objectName()));
+        }
+        return false;
+    }
+
+private:
+    void note(const QString &what)
+    {
+        m_lines.append(QStringLiteral("%1 ms %2").arg(m_clock.elapsed()).arg(what));
+    }
+
+    QElapsedTimer m_clock;
+    QStringList m_lines;
+    const QEvent *m_lastKey = nullptr;
 };
 
 } // namespace
@@ -247,6 +292,7 @@ private:
     void pressSpaceForTheNextEntry()
     {
         const QString before = galleryIndex();
+        const InputLog log;
         m_compositor->keys({"space"});
         if (QTest::qWaitFor([&] { return galleryIndex() != before; }, watchdogMs))
             return;
@@ -256,7 +302,8 @@ private:
                                 describe(m_compositor->viewOf(Form3)) + " and the calculator " +
                                 describe(m_compositor->viewOf(Form1)) +
                                 "; the program's focus window: " +
-                                (focus != nullptr ? focus->title() : QStringLiteral("none"))),
+                                (focus != nullptr ? focus->title() : QStringLiteral("none")) +
+                                "; the program saw " + log.text()),
                      __FILE__, __LINE__);
     }
 
@@ -375,11 +422,14 @@ private slots:
             // A close request to the calculator window, refused: the report still answers the
             // key sent after it.
             m_compositor->requestClose(Form1);
+            const InputLog log;
             m_compositor->keys({"Return"});
             if (!QTest::qWaitFor([report] { return !report->isVisible(); }, watchdogMs)) {
                 // Answered here instead, so that the run goes on to report the failure.
                 ok.click();
-                QTest::qFail("the report never took the Return key", __FILE__, __LINE__);
+                QTest::qFail(qPrintable("the report never took the Return key; the program saw " +
+                                        log.text()),
+                             __FILE__, __LINE__);
                 return;
             }
             answered = true;

@@ -3,13 +3,15 @@
 //
 // Each launch is a child process: this binary re-executed in its hidden child mode
 // (--opening-child), which runs the program's start-up (prepareStartUp(), startUp(), the event
-// loop, shutDown()) with an OpeningProbe watching it. On an Xvfb server of its own (xcb, no window
-// manager, no session bus) the benchmark waits for the calculator window's first frame, lets the
-// launch settle as a user would before clicking, then clicks on the button with xdotool: real
-// input through the X server. The figure is measured inside the launch, from the release's
-// arrival (which opens the window) to the portfolio window's first frame; the press's arrival is
-// reported too. The report gives the median (p50), p90 and the largest time, and how many
-// launches took longer than the goal; the goal is a p90 of at most 33 ms (two frames at 60 Hz).
+// loop, shutDown()) with an OpeningProbe watching it. On the X server in DISPLAY (xcb; run it
+// under tests/support/with-xvfb.sh, as run_portfolio_opening_bench does: a private Xvfb with no
+// window manager), with no session bus, the benchmark waits for the calculator window's first
+// frame, lets the launch settle as a user would before clicking, then clicks on the button with
+// xdotool: real input through the X server. The figure is measured inside the launch, from the
+// release's arrival (which opens the window) to the portfolio window's first frame; the press's
+// arrival is reported too. The report gives the median (p50), p90 and the largest time, and how
+// many launches took longer than the goal; the goal is a p90 of at most 33 ms (two frames at
+// 60 Hz).
 //
 //   portfolio_opening_bench [--launches=N] [--settle-ms=M] [--session-bus] [--also-bridge-off]
 //                           [--trace=DIR] [--compare=LABEL=PATH]...
@@ -33,7 +35,6 @@
 #include "ChildProcess.h"
 #include "OpeningProbe.h"
 #include "Startup.h"
-#include "XvfbServer.h"
 #include "forms/Application.h"
 
 #include <QTimer>
@@ -276,12 +277,11 @@ int runBenchmark(const Options &options)
     subjects.insert(subjects.end(), options.compared.begin(), options.compared.end());
 
     std::string error;
-    XvfbServer server;
-    if (!server.start(error)) {
+    if (!bench::hasXServer(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    std::vector<std::string> overrides{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + server.display()};
+    std::vector<std::string> overrides{"QT_QPA_PLATFORM=xcb"};
     if (!options.sessionBus) // no session bus: nothing autolaunches a bus daemon
         overrides.emplace_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
     const std::vector<std::string> environment = ChildProcess::environmentWith(overrides);

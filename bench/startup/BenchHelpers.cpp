@@ -1,6 +1,7 @@
 #include "BenchHelpers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -58,6 +59,15 @@ Interval medianRatioInterval(const std::vector<double> &numerators,
 std::string thisExecutable()
 {
     return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+bool hasXServer(std::string &error)
+{
+    const char *display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0')
+        return true;
+    error = "xcb needs an X server in DISPLAY: run the benchmark under tests/support/with-xvfb.sh";
+    return false;
 }
 
 } // namespace bench

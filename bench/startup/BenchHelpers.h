@@ -1,7 +1,7 @@
 #pragma once
 
 // Small helpers both launching benchmarks (start-up and first opening) share: reading their
-// command line, files and their own path, and summing up samples.
+// command line, files and their own path, finding their X server, and summing up samples.
 
 #include <filesystem>
 #include <optional>
@@ -36,5 +36,10 @@ Interval medianRatioInterval(const std::vector<double> &numerators,
 
 // The path of the running executable.
 std::string thisExecutable();
+
+// Whether there is an X server for the launches on xcb: the one in DISPLAY, which the launches
+// inherit. The benchmarks run under tests/support/with-xvfb.sh (their run_ targets do), on a
+// private Xvfb with no window manager. False, with `error` saying so, when DISPLAY is not set.
+bool hasXServer(std::string &error);
 
 } // namespace bench

@@ -59,19 +59,13 @@ std::vector<std::string> ChildProcess::environmentWith(const std::vector<std::st
 bool ChildProcess::start(const Options &options, std::string &error)
 {
     int outputPipe[2] = {-1, -1};
-    int inheritedPipe[2] = {-1, -1};
-    if ((options.captureStandardOutput && pipe2(outputPipe, O_CLOEXEC) != 0) ||
-        (options.inheritedWriteDescriptor >= 0 && pipe2(inheritedPipe, O_CLOEXEC) != 0)) {
+    if (pipe2(outputPipe, O_CLOEXEC) != 0) {
         error = std::string("pipe: ") + std::strerror(errno);
         return false;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (options.captureStandardOutput)
-        posix_spawn_file_actions_adddup2(&actions, outputPipe[1], STDOUT_FILENO);
-    if (options.inheritedWriteDescriptor >= 0)
-        posix_spawn_file_actions_adddup2(&actions, inheritedPipe[1],
-                                         options.inheritedWriteDescriptor);
+    posix_spawn_file_actions_adddup2(&actions, outputPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.standardErrorFile.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
@@ -83,9 +77,7 @@ bool ChildProcess::start(const Options &options, std::string &error)
                                    argumentPointers.data(), environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     closeIfOpen(outputPipe[1]);
-    closeIfOpen(inheritedPipe[1]);
     m_outputRead = outputPipe[0];
-    m_inheritedPipeRead = inheritedPipe[0];
     if (status != 0) {
         m_pid = -1;
         closeDescriptors();
@@ -158,5 +150,4 @@ void ChildProcess::stop()
 void ChildProcess::closeDescriptors()
 {
     closeIfOpen(m_outputRead);
-    closeIfOpen(m_inheritedPipeRead);
 }

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-// A child process started with posix_spawn: standard output read through a pipe (optional),
-// standard error sent to a file, the environment given whole. Used for the launches under
-// /usr/bin/time and for the X server.
+// A child process started with posix_spawn: standard output read through a pipe, standard error
+// sent to a file, the environment given whole. Used for the launches under /usr/bin/time.
 class ChildProcess
 {
 public:
@@ -16,9 +15,6 @@ public:
         std::vector<std::string> arguments;   // arguments[0] is the program's path
         std::vector<std::string> environment; // "NAME=value" entries, the whole environment
         std::string standardErrorFile = "/dev/null";
-        bool captureStandardOutput = true;
-        // A pipe write end the child keeps open as this descriptor number (Xvfb -displayfd), or -1.
-        int inheritedWriteDescriptor = -1;
     };
 
     ChildProcess() = default;
@@ -32,11 +28,9 @@ public:
     // Reads one line of the child's standard output (without its newline) while the child runs,
     // waiting up to `timeoutMs`. Returns false at the end of the output or on timeout.
     bool readLine(std::string &line, int timeoutMs);
-    // Reads the child's standard output up to its end (when captured; what readLine has not
-    // returned), waits for the child and returns its wait status.
+    // Reads the child's standard output up to its end (what readLine has not returned), waits
+    // for the child and returns its wait status.
     int finish(std::string &standardOutput);
-    // The read end of the pipe whose write end the child inherited (see inheritedWriteDescriptor).
-    int inheritedPipeReadEnd() const { return m_inheritedPipeRead; }
     // Sends SIGTERM and waits for the child.
     void stop();
 
@@ -48,6 +42,5 @@ private:
 
     pid_t m_pid = -1;
     int m_outputRead = -1;
-    int m_inheritedPipeRead = -1;
     std::string m_unreadOutput; // read from the pipe, not yet returned by readLine
 };

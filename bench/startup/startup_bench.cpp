@@ -1,6 +1,7 @@
 // Start-up benchmark: how long the program takes from its launch to its first frame, and how much
-// memory it holds at its peak, against two baselines on the offscreen platform and on xcb under a
-// private Xvfb:
+// memory it holds at its peak, against two baselines on the offscreen platform and on xcb, on the
+// X server in DISPLAY (run it under tests/support/with-xvfb.sh, as run_startup_bench does: a
+// private Xvfb with no window manager):
 //
 //   minimal window   a plain Qt program: QApplication and one empty 387 x 501 widget
 //                    (startup_minimal_window, nothing of the program linked)
@@ -31,7 +32,6 @@
 #include "BenchHelpers.h"
 #include "ChildProcess.h"
 #include "FirstFrameProbe.h"
-#include "XvfbServer.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -193,18 +193,14 @@ bool measurePlatform(const std::string &platform, const std::vector<Subject> &su
                      int launches, const std::filesystem::path &workDirectory, std::string &verdict)
 {
     std::string error;
-    XvfbServer server;
-    std::vector<std::string> overrides{"QT_QPA_PLATFORM=" + platform,
-                                       // No session bus: nothing autolaunches a bus daemon.
-                                       "DBUS_SESSION_BUS_ADDRESS=disabled:"};
-    if (platform == "xcb") {
-        if (!server.start(error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return false;
-        }
-        overrides.push_back("DISPLAY=" + server.display());
+    if (platform == "xcb" && !bench::hasXServer(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
     }
-    const std::vector<std::string> environment = ChildProcess::environmentWith(overrides);
+    const std::vector<std::string> environment =
+        ChildProcess::environmentWith({"QT_QPA_PLATFORM=" + platform,
+                                       // No session bus: nothing autolaunches a bus daemon.
+                                       "DBUS_SESSION_BUS_ADDRESS=disabled:"});
 
     std::vector<std::vector<Sample>> samples(subjects.size());
     for (int round = -1; round < launches; ++round) { // round -1 warms the caches, discarded

@@ -2,12 +2,12 @@
 """What a screen reader meets on the real accessibility bus, driving the real program.
 
 Run inside its own D-Bus session (dbus-run-session): at-spi2-core's bus launcher and registry
-start on demand there. The test starts its own X server (Xvfb -displayfd, so parallel runs never
-race for a display number), starts the accessibility bus with accessibility off, starts the
-program, waits for its window, and only then turns accessibility on the way a screen reader
-starting up does (the bus's IsEnabled property): the program must reach a screen reader started
-after it. It drives the program with real X input
-(xdotool) and reads the bus with pyatspi, as a screen reader does:
+start on demand there. Run on a private X server of its own too, in DISPLAY
+(tests/support/with-xvfb.sh, started inside the session, so that the bus's services see no
+display). The test starts the accessibility bus with accessibility off, starts the program, waits
+for its window, and only then turns accessibility on the way a screen reader starting up does (the
+bus's IsEnabled property): the program must reach a screen reader started after it. It drives the
+program with real X input (xdotool) and reads the bus with pyatspi, as a screen reader does:
 
   - the windows are frames (calculator, portfolio) and a dialog (error report);
   - a Tab round visits each focus stop once, each with a role and a name that contains the
@@ -20,7 +20,7 @@ after it. It drives the program with real X input
     carry their language as a text attribute.
 
 Every wait polls the bus for a state, with a generous watchdog; nothing sleeps and then reads.
-Usage: screen_reader_bus_test.py PROGRAM
+Usage: dbus-run-session -- with-xvfb.sh screen_reader_bus_test.py PROGRAM
 """
 
 import os
@@ -39,23 +39,6 @@ import pyatspi  # noqa: E402
 
 WATCHDOG_SECONDS = 120
 PROGRAM = None
-
-
-def start_xvfb():
-    """Starts Xvfb on a free display it picks itself; returns (process, display name)."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            byte = pipe.read(1)
-            if not byte:
-                raise RuntimeError("Xvfb ended before naming its display")
-            number += byte
-    return server, ":" + number.decode().strip()
 
 
 def set_accessibility(enabled):
@@ -188,9 +171,6 @@ class ScreenReaderBusTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         # Class cleanups run, last added first, also when the set-up fails half way.
-        cls.xvfb, display = start_xvfb()
-        cls.addClassCleanup(stop, cls.xvfb)
-        os.environ["DISPLAY"] = display
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
         environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         environment.pop("QT_ACCESSIBILITY", None)
@@ -383,7 +363,7 @@ class ScreenReaderBusTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 2 or not os.environ.get("DISPLAY"):
         sys.exit(__doc__)
     PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)

@@ -14,6 +14,8 @@
 # answers (the test reads the windows and sends input through it), and closes the overview that
 # the shell opens at start.
 set -eu
+# shellcheck source-path=SCRIPTDIR source=wait-until.sh
+. "$(dirname "$0")/wait-until.sh"
 
 if [ "${WITH_GNOME_SHELL_NAMESPACE:-}" != 1 ]; then
     if [ "$(id -u)" -ne 0 ]; then
@@ -110,23 +112,13 @@ shell_eval() {
 
 # Ready once the extension has turned on unsafe mode and the overview is closed; a watchdog of
 # two minutes covers a loaded machine.
-waited=0
-until [ -s "$scratch/session.address" ] &&
-    shell_eval 'Main.layoutManager._startingUp === false && !Main.overview.visible' |
-    grep -q "(true, 'true')"; do
-    if ! kill -0 "$shell_pid" 2>/dev/null; then
-        echo "with-gnome-shell.sh: the shell stopped before it was ready:" >&2
-        cat "$scratch/shell.log" >&2
-        exit 1
-    fi
-    if [ "$waited" -ge 1200 ]; then
-        echo "with-gnome-shell.sh: the shell was not ready within two minutes" >&2
-        cat "$scratch/shell.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+shell_ready() {
+    [ -s "$scratch/session.address" ] &&
+        shell_eval 'Main.layoutManager._startingUp === false && !Main.overview.visible' |
+        grep -q "(true, 'true')"
+}
+wait_until -p "$shell_pid" -l "$scratch/shell.log" "GNOME Shell to be ready" 120 shell_ready ||
+    exit 1
 
 value() { shell_eval "imports.gi.GLib.getenv('$1')" | sed -n "s/^(true, '\"\(.*\)\"')$/\1/p"; }
 DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/session.address")

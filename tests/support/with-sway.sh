@@ -13,6 +13,8 @@
 # but for the output, Xwayland started at once, and one key binding a user would have: Alt+F4
 # closes the focused window (sway binds none).
 set -eu
+# shellcheck source-path=SCRIPTDIR source=wait-until.sh
+. "$(dirname "$0")/wait-until.sh"
 
 scale=1
 if [ "${1:-}" = "-scale" ]; then
@@ -69,21 +71,8 @@ env -i PATH="$PATH" HOME="$session_runtime" XDG_RUNTIME_DIR="$session_runtime" \
 sway_pid=$!
 
 # A watchdog of two minutes covers a loaded machine.
-waited=0
-until [ -f "$session_runtime/session" ]; do
-    if ! kill -0 "$sway_pid" 2>/dev/null; then
-        echo "with-sway.sh: sway stopped before the session was ready:" >&2
-        cat "$scratch/sway.log" >&2
-        exit 1
-    fi
-    if [ "$waited" -ge 1200 ]; then
-        echo "with-sway.sh: the session was not ready within two minutes" >&2
-        cat "$scratch/sway.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+wait_until -p "$sway_pid" -l "$scratch/sway.log" "the sway session to be ready" 120 \
+    test -f "$session_runtime/session" || exit 1
 
 {
     read -r wayland_display

@@ -7,6 +7,8 @@
 # selection and has set _NET_SUPPORTING_WM_CHECK on the root window, so the first window COMMAND
 # maps is already managed. Each manager gets a private home, so no user settings take part.
 set -eu
+# shellcheck source-path=SCRIPTDIR source=wait-until.sh
+. "$(dirname "$0")/wait-until.sh"
 
 manager=$1
 shift
@@ -19,7 +21,12 @@ fi
 scratch=$(mktemp -d)
 pid=
 bus_pid=
+probe_pid=
 cleanup() {
+    if [ -n "$probe_pid" ]; then
+        kill "$probe_pid" 2>/dev/null || true
+        wait "$probe_pid" 2>/dev/null || true
+    fi
     if [ -n "$pid" ]; then
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
@@ -34,16 +41,13 @@ cleanup() {
             awk '/uint32/ { print $2 }') || true
         if [ -n "$settings_pid" ]; then
             kill "$settings_pid" 2>/dev/null || true
-            waited=0
-            while kill -0 "$settings_pid" 2>/dev/null && [ "$waited" -lt 300 ]; do
-                sleep 0.1
-                waited=$((waited + 1))
-            done
+            wait_until "the settings daemon to end" 30 has_ended "$settings_pid" || true
         fi
         kill "$bus_pid" 2>/dev/null || true
     fi
     rm -rf "$scratch"
 }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
@@ -87,22 +91,12 @@ pid=$!
 
 # The check window is set once the manager has taken the screen; a watchdog of a minute covers
 # a loaded machine.
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "with-window-manager.sh: $manager stopped before it took the screen:" >&2
-        cat "$scratch/manager.log" >&2
-        exit 1
-    fi
-    if [ "$waited" -ge 600 ]; then
-        echo "with-window-manager.sh: $manager did not take the screen within a minute" >&2
-        cat "$scratch/manager.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+holds_the_screen() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'
+}
+wait_until -p "$pid" -l "$scratch/manager.log" "$manager to take the screen" 60 holds_the_screen ||
+    exit 1
 
 # Holding the screen is not yet managing it: a manager still setting itself up adopts a window
 # mapped now as it adopts the windows it finds at start-up, without focusing it. Ready once it
@@ -110,39 +104,35 @@ done
 # keyboard as the program does) is mapped, and the manager must make it the active window. A probe
 # left unfocused for two seconds after it is managed is replaced by a new one; the watchdog for
 # the whole wait is two minutes.
-probe_pid=
 probe_name=
+probe_count=0
 probe_waited=0
 active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*# \(0x[0-9a-f]*\).*/\1/p'; }
-waited=0
-while :; do
+# One look at the probe, started when there is none: succeeds once the manager has focused it.
+focuses_a_probe() {
     if [ -z "$probe_pid" ]; then
-        probe_name=with-window-manager-probe-$$-$waited
+        probe_count=$((probe_count + 1))
+        probe_name=with-window-manager-probe-$$-$probe_count
         xmessage -name "$probe_name" -title "$probe_name" -geometry +0+0 probe >/dev/null 2>&1 &
         probe_pid=$!
         probe_waited=0
     fi
     probe=$(xdotool search --name "$probe_name" 2>/dev/null | head -n 1) || probe=
-    if [ -n "$probe" ]; then
-        [ "$(active_window)" = "$(printf '0x%x' "$probe")" ] && break
-        probe_waited=$((probe_waited + 1))
-        if [ "$probe_waited" -ge 20 ]; then
-            kill "$probe_pid" 2>/dev/null || true
-            wait "$probe_pid" 2>/dev/null || true
-            probe_pid=
-        fi
+    [ -n "$probe" ] || return 1
+    [ "$(active_window)" = "$(printf '0x%x' "$probe")" ] && return 0
+    probe_waited=$((probe_waited + 1))
+    if [ "$probe_waited" -ge 20 ]; then
+        kill "$probe_pid" 2>/dev/null || true
+        wait "$probe_pid" 2>/dev/null || true
+        probe_pid=
     fi
-    if [ "$waited" -ge 1200 ]; then
-        echo "with-window-manager.sh: $manager did not focus a new window within two minutes" >&2
-        cat "$scratch/manager.log" >&2
-        [ -z "$probe_pid" ] || kill "$probe_pid" 2>/dev/null || true
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+    return 1
+}
+wait_until -l "$scratch/manager.log" "$manager to focus a new window" 120 focuses_a_probe ||
+    exit 1
 kill "$probe_pid" 2>/dev/null || true
 wait "$probe_pid" 2>/dev/null || true
+probe_pid=
 
 status=0
 "$@" || status=$?

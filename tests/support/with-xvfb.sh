@@ -6,6 +6,8 @@
 # connections (-displayfd), so tests started side by side (ctest -j) never race for a number
 # the way a probe-then-start launcher does.
 set -eu
+# shellcheck source-path=SCRIPTDIR source=wait-until.sh
+. "$(dirname "$0")/wait-until.sh"
 
 screen=1280x1024x24
 if [ "${1:-}" = "-screen" ]; then
@@ -30,20 +32,9 @@ Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$scratch/display
 server=$!
 
 # The number arrives once the server listens; a watchdog of a minute covers a loaded machine.
-waited=0
-until grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; do
-    if ! kill -0 "$server" 2>/dev/null; then
-        echo "with-xvfb.sh: Xvfb stopped before it was ready:" >&2
-        cat "$scratch/xvfb.log" >&2
-        exit 1
-    fi
-    if [ "$waited" -ge 600 ]; then
-        echo "with-xvfb.sh: Xvfb did not report a display within a minute" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
+display_reported() { grep -q '^[0-9][0-9]*$' "$scratch/display" 2>/dev/null; }
+wait_until -p "$server" -l "$scratch/xvfb.log" "Xvfb to report its display" 60 display_reported ||
+    exit 1
 
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY

@@ -18,6 +18,7 @@
 
 #include "Compositor.h"
 #include "ModalAnswerer.h"
+#include "PortfolioOpener.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -41,7 +42,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -307,39 +307,18 @@ private:
                      __FILE__, __LINE__);
     }
 
-    // Clicks "KORVEL" for real and runs `steps` one after another inside the portfolio window's
-    // modal showing, each from its own turn of the event loop, once the window has the keyboard.
-    // A step that fails ends the run. Then closes the window (when no step did) and returns once
-    // the modal showing has ended and the calculator window has the keyboard again.
-    void openPortfolioWhile(const std::vector<std::function<void()>> &steps)
-    {
-        std::size_t next = 0;
-        bool running = false;
-        bool done = false;
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, this, [&] {
-            if (running || done || !Form3->isVisible())
-                return;
-            running = true;
-            if (next == 0)
+    // The portfolio window opened by a real click through the compositor. A window counts as
+    // active once it has the keyboard, for the compositor and for the program.
+    const PortfolioOpener m_portfolio{{
+        .clickOn = [this](QWidget *widget) { clickOn(widget); },
+        .waitUntilPortfolioActive =
+            [this] {
                 waitForKeyboard(Form3);
-            if (!QTest::currentTestFailed() && next < steps.size())
-                steps[next++]();
-            if (next == steps.size() || QTest::currentTestFailed()) {
-                done = true;
-                tick.stop();
-                if (Form3->isVisible())
-                    Form3->close();
-            }
-            running = false;
-        });
-        tick.start(20);
-        clickOn(korvel()); // the modal showing runs inside this call
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5 * watchdogMs);
-        QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
-        waitForKeyboard(Form1);
-    }
+                return !QTest::currentTestFailed();
+            },
+        .waitUntilCalculatorActive = [this] { waitForKeyboard(Form1); },
+        .watchdogMs = watchdogMs,
+    }};
 
 private slots:
     void initTestCase()
@@ -456,7 +435,7 @@ private slots:
     // refused.
     void portfolioIsModal()
     {
-        openPortfolioWhile({
+        m_portfolio.openWhile({
             [&] {
                 clickOnTheBlockedCalculator(Form3);
                 QCOMPARE(QApplication::focusWidget(),
@@ -488,7 +467,7 @@ private slots:
         QFETCH(QString, how);
         korvel()->setFocus();
         bool hasCloseBox = true;
-        openPortfolioWhile({[&] {
+        m_portfolio.openWhile({[&] {
             if (how == QLatin1String("Alt+F4")) {
                 m_compositor->keys({"alt+F4"});
             } else if (how == QLatin1String("close request")) {

@@ -15,6 +15,7 @@
 // inside the report's event loop.
 
 #include "ModalAnswerer.h"
+#include "PortfolioOpener.h"
 #include "StartUpTestMain.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -35,10 +36,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -239,46 +238,25 @@ class WindowManagerTest : public QObject
 private:
     bool m_manager = false;
 
-    // Clicks "KORVEL" for real and runs `steps` one after another inside the portfolio window's
-    // modal showing, each from its own turn of the event loop, so whatever a step's input led to
-    // has been handled when the next one starts. A step that fails ends the run. Then closes the
-    // window (when no step did) and returns once the modal showing has ended.
-    void openPortfolioWhile(const std::vector<std::function<void()>> &steps)
-    {
-        std::size_t next = 0;
-        bool running = false;
-        bool done = false;
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, this, [&] {
-            if (running || done || !Form3->isVisible())
-                return;
-            running = true;
-            // The window's own activation, as the X server's focus change brings it: Qt counts
-            // a window as active already while its owner is.
-            if (next == 0 &&
-                !QTest::qWaitFor(
-                    [] { return QGuiApplication::focusWindow() == Form3->windowHandle(); },
-                    watchdogMs))
+    // The portfolio window opened by a real click through the X server. The portfolio window
+    // counts as active once the X server's focus change has reached the program: Qt counts a
+    // window as active already while its owner is. The calculator window gets the activation
+    // back from the manager or from the program.
+    const PortfolioOpener m_portfolio{{
+        .clickOn = clickOn,
+        .waitUntilPortfolioActive =
+            [] {
+                if (QTest::qWaitFor(
+                        [] { return QGuiApplication::focusWindow() == Form3->windowHandle(); },
+                        watchdogMs))
+                    return true;
                 QTest::qFail("the portfolio window was never activated", __FILE__, __LINE__);
-            else if (next < steps.size())
-                steps[next++]();
-            if (next == steps.size() || QTest::currentTestFailed()) {
-                done = true;
-                tick.stop();
-                if (Form3->isVisible())
-                    Form3->close();
-            }
-            running = false;
-        });
-        tick.start(20);
-        // The modal showing runs inside this call until the window is closed.
-        clickOn(korvel());
-        QTRY_VERIFY_WITH_TIMEOUT(done, 5 * watchdogMs);
-        QTRY_VERIFY_WITH_TIMEOUT(Form3->isHidden(), watchdogMs);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), nullptr, watchdogMs);
-        // The calculator window has the activation back, from the manager or from the program.
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs);
-    }
+                return false;
+            },
+        .waitUntilCalculatorActive =
+            [] { QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), Form1, watchdogMs); },
+        .watchdogMs = watchdogMs,
+    }};
 
     // While the portfolio window is open: the modal showing goes on (the calculator window is
     // still blocked by it).
@@ -351,7 +329,7 @@ private slots:
                      qPrintable(actions));
         }
 
-        openPortfolioWhile({[&] {
+        m_portfolio.openWhile({[&] {
             const WId portfolio = Form3->winId();
             logHints("portfolio", Form3);
             QCOMPARE(windowList(portfolio, "WM_TRANSIENT_FOR"), std::vector<WId>{calculator});
@@ -391,7 +369,7 @@ private slots:
                   available.width(), available.height());
         };
         check(Form1, TForm1::designedPosition);
-        openPortfolioWhile({[&] { check(Form3, TForm3::designedPosition); }});
+        m_portfolio.openWhile({[&] { check(Form3, TForm3::designedPosition); }});
     }
 
     // "KORVEL" brings the portfolio window above the calculator window, active, and its left
@@ -400,7 +378,7 @@ private slots:
     {
         if (!m_manager)
             QSKIP("needs a window manager");
-        openPortfolioWhile({[&] {
+        m_portfolio.openWhile({[&] {
             QTRY_VERIFY_WITH_TIMEOUT(stackingPlace(Form3->winId()) > stackingPlace(Form1->winId()),
                                      watchdogMs);
             QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
@@ -428,7 +406,7 @@ private slots:
         if (!m_manager)
             QSKIP("needs a window manager");
         korvel()->setFocus();
-        openPortfolioWhile({[&] {
+        m_portfolio.openWhile({[&] {
             QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);
             if (byCloseBox) {
                 // The close box is the last button at the right of the title bar.
@@ -489,7 +467,7 @@ private slots:
         // and their users reach the same state through "show desktop".
         const bool minimiseRow = QTest::currentDataTag() == QLatin1String("minimise and restore");
         bool offered = true;
-        openPortfolioWhile({
+        m_portfolio.openWhile({
             [&] {
                 // Managed and focused by the manager first, so the request finds it.
                 QTRY_COMPARE_WITH_TIMEOUT(activeWindowId(), Form3->winId(), watchdogMs);

@@ -9,6 +9,7 @@
 
 #include <QIcon>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -54,4 +55,11 @@ void shutDown(forms::Application &application)
 {
     // The portfolio window (created last) goes first, then the calculator window.
     application.destroyForms();
+}
+
+int endOfProcess(int status)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        std::exit(status);
+    return status;
 }

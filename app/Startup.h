@@ -20,3 +20,11 @@ void startUp(forms::Application &application);
 
 // Shutdown, after the event loop has ended: destroys the windows, the last created first.
 void shutDown(forms::Application &application);
+
+// The process's end after shutDown(): returns `status` for main to return, which destroys the
+// application object. Under Qt's Wayland platform it ends the process with `status` here instead,
+// with the application object alive: Qt 6.4 closes its Wayland connection by joining its reader
+// threads, and one of them can wait for good on a read that the other, already stopped, had
+// prepared, so that the process never ends. The windows are gone by then; the connection goes
+// with the process.
+int endOfProcess(int status);

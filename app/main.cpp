@@ -34,5 +34,5 @@ int main(int argc, char *argv[])
     platformStart.started();
     forms::Application::exec();
     shutDown(application);
-    return 0;
+    return endOfProcess(0);
 }

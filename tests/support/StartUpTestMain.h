@@ -26,7 +26,7 @@ int runWithStartUp(int argc, char *argv[], const std::function<void()> &beforeAp
     TestClass test;
     const int failures = QTest::qExec(&test, argc, argv);
     shutDown(application);
-    return failures;
+    return endOfProcess(failures);
 }
 
 } // namespace window_test

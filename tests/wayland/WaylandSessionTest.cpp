@@ -118,6 +118,27 @@ private:
     bool m_seen = false;
 };
 
+// Counts the close events that reach one window.
+class CloseEventSpy : public QObject
+{
+public:
+    explicit CloseEventSpy(QWidget *window) : m_window(window) { window->installEventFilter(this); }
+    ~CloseEventSpy() override { m_window->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    int m_count = 0;
+};
+
 // What reached the program since it was made, for a failure message: each change of the focus
 // window and each key press with the object it went to, with the time since.
 class InputLog : public QObject
@@ -287,6 +308,18 @@ private:
         waitForKeyboard(modal);
     }
 
+    // The compositor's request to close `window`; returns once the program has it. Input sent
+    // afterwards can overtake the request on its way (through Xwayland the request is a message
+    // from the window manager, the input comes from the server).
+    void requestCloseOf(QWidget *window)
+    {
+        const CloseEventSpy closes(window);
+        m_compositor->requestClose(window);
+        if (!QTest::qWaitFor([&] { return closes.count() > 0; }, watchdogMs))
+            QTest::qFail(qPrintable(window->windowTitle() + " never got the close request"),
+                         __FILE__, __LINE__);
+    }
+
     // A real space key while the portfolio window's next-entry button has the focus: waits until
     // the window shows the next entry.
     void pressSpaceForTheNextEntry()
@@ -400,7 +433,7 @@ private slots:
             clickOnTheBlockedCalculator(report);
             // A close request to the calculator window, refused: the report still answers the
             // key sent after it.
-            m_compositor->requestClose(Form1);
+            requestCloseOf(Form1);
             const InputLog log;
             m_compositor->keys({"Return"});
             if (!QTest::qWaitFor([report] { return !report->isVisible(); }, watchdogMs)) {
@@ -443,8 +476,8 @@ private slots:
                 pressSpaceForTheNextEntry();
             },
             [&] {
-                m_compositor->requestClose(Form1);
-                // Input after the request reaches the program after it: a key in the portfolio.
+                // Refused: the portfolio window still takes a key.
+                requestCloseOf(Form1);
                 pressSpaceForTheNextEntry();
                 QVERIFY(Form1->isVisible());
                 QCOMPARE(QApplication::activeModalWidget(), Form3);

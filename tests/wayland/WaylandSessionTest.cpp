@@ -30,6 +30,7 @@
 #include "forms/PictureBox.h"
 #include "forms/PictureButton.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -40,6 +41,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -118,25 +122,60 @@ private:
     bool m_seen = false;
 };
 
-// Counts the close events that reach one window.
-class CloseEventSpy : public QObject
+// Notes a close request to one window reaching the program: its close event where Qt delivers
+// one, and under X11, where Qt drops a blocked window's request before any event, the window
+// manager's WM_DELETE_WINDOW message itself.
+class CloseRequestSpy : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit CloseEventSpy(QWidget *window) : m_window(window) { window->installEventFilter(this); }
-    ~CloseEventSpy() override { m_window->removeEventFilter(this); }
-    int count() const { return m_count; }
+    explicit CloseRequestSpy(QWidget *window) : m_window(window)
+    {
+        window->installEventFilter(this);
+        if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            xcb_connection_t *connection = x11->connection();
+            static constexpr char name[] = "WM_DELETE_WINDOW";
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+            if (reply != nullptr) {
+                m_deleteWindow = reply->atom;
+                std::free(reply);
+            }
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+    }
+    ~CloseRequestSpy() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        m_window->removeEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *request = static_cast<const xcb_client_message_event_t *>(message);
+        if (request->format == 32 && request->window == m_window->winId() &&
+            request->data.data32[0] == m_deleteWindow)
+            m_seen = true;
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_window && event->type() == QEvent::Close)
-            ++m_count;
+            m_seen = true;
         return false;
     }
 
 private:
     QWidget *m_window;
-    int m_count = 0;
+    xcb_atom_t m_deleteWindow = XCB_ATOM_NONE;
+    bool m_seen = false;
 };
 
 // What reached the program since it was made, for a failure message: each change of the focus
@@ -313,9 +352,9 @@ private:
     // from the window manager, the input comes from the server).
     void requestCloseOf(QWidget *window)
     {
-        const CloseEventSpy closes(window);
+        const CloseRequestSpy request(window);
         m_compositor->requestClose(window);
-        if (!QTest::qWaitFor([&] { return closes.count() > 0; }, watchdogMs))
+        if (!QTest::qWaitFor([&] { return request.seen(); }, watchdogMs))
             QTest::qFail(qPrintable(window->windowTitle() + " never got the close request"),
                          __FILE__, __LINE__);
     }

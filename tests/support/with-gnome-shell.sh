@@ -29,17 +29,14 @@ unset WITH_GNOME_SHELL_NAMESPACE
 scratch=$(mktemp -d)
 shell_pid=
 system_bus_pid=
+shell_ended() { ! kill -0 "$shell" 2>/dev/null; }
 cleanup() {
     # The shell itself first, and until it is gone: the bus's runner would leave it behind, still
     # writing its caches into the scratch folder.
     if [ -s "$scratch/shell.pid" ]; then
         shell=$(cat "$scratch/shell.pid")
         kill "$shell" 2>/dev/null || true
-        tries=0
-        while kill -0 "$shell" 2>/dev/null && [ "$tries" -lt 300 ]; do
-            sleep 0.1
-            tries=$((tries + 1))
-        done
+        wait_until "GNOME Shell to stop" 30 shell_ended || true
     fi
     if [ -n "$shell_pid" ]; then
         kill "$shell_pid" 2>/dev/null || true

@@ -25,7 +25,6 @@ public:
     void requestClose(const QWidget *window) override;
     void requestFullScreen(const QWidget *window) override;
     void focusUrgentWindow() override;
-    // sway's title bars have no buttons.
     // sway has no maximised state, and its title bars have no boxes.
     std::optional<QStringList> maximiseKeys() const override { return std::nullopt; }
     std::optional<QPoint> closeBoxOf(const QWidget *) override { return std::nullopt; }

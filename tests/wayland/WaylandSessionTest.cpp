@@ -330,6 +330,11 @@ private:
     // already an activation of the blocked window, which the program answers in the same way. The
     // click waits for that answer, as a person's click follows what they see: Qt learns of an
     // activation only after a round trip to the compositor, and of none that is undone within it.
+    //
+    // A compositor can take up the click after it has answered a query about the windows, which
+    // then still shows the modal window on top with the keyboard as before the click. Natively
+    // the program answers the click by showing the modal window anew, so the case waits for the
+    // compositor to show a new window before anything else.
     void clickOnTheBlockedCalculator(QWidget *modal)
     {
         const auto answered = [](const View &v) { return (v.focused && v.onTop) || v.urgent; };
@@ -337,8 +342,11 @@ private:
         pointAt(Form1, uncoveredPointOf(waitForView(Form1), before));
         if (waitForView(modal, answered).focused)
             waitForKeyboard(modal);
+        const QString shownBeforeTheClick = waitForView(modal).id;
         m_compositor->clickLeft();
-        if (!native()) {
+        if (native()) {
+            waitForView(modal, [&](const View &v) { return v.id != shownBeforeTheClick; });
+        } else {
             const View after = waitForView(modal, answered);
             if (!after.focused || !after.onTop)
                 m_compositor->focusUrgentWindow();

@@ -4,7 +4,6 @@
 #include "forms/ErrorBox.h"
 #include "forms/Fonts.h"
 #include "forms/PictureButton.h"
-#include "forms/SurfaceRenewal.h"
 
 #include <QFileInfo>
 #include <QWindow>
@@ -137,15 +136,23 @@ void Application::relayActivationToModalWindow(QWindow *activated)
     // it does with a request for activation differs: sway, by default, only marks the window
     // urgent, and even when it gives it the keyboard leaves it beneath the window clicked. Every
     // compositor puts a window that appears on top and gives it the keyboard: the modal window is
-    // shown anew (SurfaceRenewal, which also waits until the focus change has been handled).
+    // taken off the screen and shown again, once the focus change has been handled. Its own
+    // showing and hiding are bypassed, since hiding would end the modal showing.
     // Qt reports an activation only after a round trip to the compositor, and none that is undone
     // within it: when the compositor gives the keyboard to the modal window and back to the
     // blocked one before the program has caught up (a click right after the pointer's arrival,
     // where the keyboard follows the pointer), nothing is reported and nothing is relayed. A
     // retry on a timer cannot tell that apart from a compositor that is merely slow, and GNOME
     // Shell, given the window anew while it was still giving it the keyboard, left it without.
-    if (QWidget *modal = activeModalWidget(); modal != nullptr && modal->isVisible())
-        SurfaceRenewal::renew(*modal);
+    QMetaObject::invokeMethod(
+        this,
+        [modal = QPointer<QWidget>(activeModalWidget())] {
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            modal->QWidget::setVisible(false);
+            modal->QWidget::setVisible(true);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget *Application::mainForm() const
